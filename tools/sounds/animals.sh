@@ -11,18 +11,21 @@ cry() {
     awk -v rate="$sample_rate" -v seconds="$1" "${settings[@]}" -f throat.awk | from_samples
 }
 
+# name_the_animal NAME [SPELLING_TO_SPEAK]
 # A call is mastered by itself first, so that it is as loud as the name that follows it.
 name_the_animal() {
     local call=$scratch/call.sox name=$scratch/name.sox
     mix_down "$call"
-    speech "$1." | sox -p "$name"
+    speech "${2:-$1}." | sox -p "$name"
     at_equal_loudness 0 "$call"
     at_equal_loudness "$(calc "$(soxi -D "$call") + 0.15")" "$name"
     publish "titli_snd_$1" "${small_room[@]}"
 }
 
 at_equal_loudness() {
-    add_layer gain "$(loudness=$layer_peak_db mastering_gain "$2")" pad "$1" <"$2"
+    local gain_db
+    gain_db=$(loudness=$layer_peak_db mastering_gain "$2")
+    add_layer gain "$gain_db" pad "$1" <"$2"
 }
 
 at 0 0 cry 1.15 pitch="95 165 180 140 100 70" mouth="300 620 700 560 420 280" rasp=0.9 \
@@ -48,7 +51,7 @@ for call in 0 1; do
     at "$(calc "$call * 0.62 + 0.15")" 0 cry 0.33 mouth=520 \
         pitch="$((950 + call * 110)) $((1270 + call * 110)) $((1180 + call * 110))"
 done
-name_the_animal koel
+name_the_animal koel "[[k'oU@L]]"
 
 for start in 0 0.38 0.76; do
     at "$start" 0 cry 0.27 pitch="400 480 450 350" mouth="1000 1400 1300 1050" rasp=0.55 \

@@ -14,10 +14,10 @@ struck() {
         -v modes="${*:4}" -f struck.awk | from_samples
 }
 
-from_samples() { sox -t dat -r "$sample_rate" -c 1 - -p "$@"; }
+from_samples() { sox -t dat -r "$sample_rate" -c 1 - -p; }
 
 # Each of these takes PITCH SECONDS.
-bell() { struck "$1" "$2" 0.002 1:1:1 1.003:0.3:0.9 2:0.45:0.7 3.01:0.2:0.45 4.17:0.14:0.3 5.43:0.07:0.2; }
+bell() { struck "$1" "$2" 0.002 1:1:1 1.003:0.3:0.9 2:0.45:0.7 3.01:0.2:0.45 4.17:0.14:0.3; }
 chime() { struck "$1" "$2" 0.002 1:1:1 2:0.12:0.6 2.76:0.22:0.35 5.4:0.07:0.15; }
 marimba() { struck "$1" "$2" 0.003 1:1:1 2:0.1:0.5 4:0.25:0.25 9.9:0.04:0.08; }
 soft_keys() { struck "$1" "$2" 0.015 1:1:1 2:0.35:0.7 3:0.12:0.45 4:0.04:0.3; }
@@ -37,8 +37,8 @@ brush() {
 # rolling CENTRE_HERTZ SECONDS FIRST_LAP_RATE LAST_LAP_RATE FADE_SECONDS
 # The noise swells once a lap, each time the ball or the wheel's heavy side comes past.
 rolling() {
-    synthesise "$2" pinknoise gain -6 bandpass "$1" 2q lowpass "$(calc "$1 * 3")" \
-        synth "$2" sine amod "$3:$4" 45 fade t 0.1 "$2" "$5"
+    synthesise "$2" pinknoise gain -6 bandpass "$1" 3q lowpass "$(calc "$1 * 1.5")" \
+        synth "$2" sine amod "$3:$4" 35 fade t 0.1 "$2" "$5"
 }
 
 # run START STEP_SECONDS LEVEL_DB INSTRUMENT SECONDS PITCH...

@@ -1,4 +1,5 @@
 # Wins, losses and bells. All keep to the notes of C major, so they agree when they overlap.
+# Wins and losses begin a moment late, to let the wheel's stop be heard first.
 
 # coin_shower START SECONDS
 coin_shower() {
@@ -6,7 +7,7 @@ coin_shower() {
     while read -r time progress; do
         drop=$((drop + 1))
         at "$(calc "$1 + $time + $(scatter $((drop * drop)) 0 0.04)")" \
-            "$(calc "-3 - 10 * $progress ^ 2")" coin "$(scatter "$drop" 2100 3900)" 0.25
+            "$(calc "-3 - 15 * $progress ^ 2")" coin "$(scatter "$drop" 2100 3900)" 0.25
     done < <(slowing_beats "$2" 34 10)
 }
 
@@ -30,11 +31,13 @@ coin_shower 0.3 2.4
 publish coinWinSnd "${hall[@]}"
 
 # A loss ends most rounds, so it is a shrug and not a verdict.
+readonly gentle=-24
+
 run 0.15 0.2 0 soft_keys 0.8 G4 E4
-loudness=-24 publish lose_sound "${small_room[@]}"
+loudness=$gentle publish lose_sound "${small_room[@]}"
 
 run 0.12 0.15 0 marimba 0.6 C5 A4 G4
-loudness=-24 publish for_lose_sound "${small_room[@]}"
+loudness=$gentle publish for_lose_sound "${small_room[@]}"
 
 at 0 0 chime G6 0.6
 publish cling_sound "${small_room[@]}"

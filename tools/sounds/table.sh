@@ -16,10 +16,10 @@ at 0 0 coin 2100 0.14
 at 0.04 -4 coin 2500 0.18
 publish coin_sound
 
-# Clearing a row starts this once for each of its cells.
-at 0 0 brush 1700 0.18
-at 0.01 -4 pop 760 380 0.15
-ceiling=$stacking_ceiling publish clearsnd
+# Clearing a row starts eleven of these at once: its own and one for each cell.
+at 0 -5 brush 1700 0.18
+at 0.01 0 pop 760 380 0.15
+ceiling=-21.5 publish clearsnd "${rounded[@]}"
 
 at 0 -5 clay 2400 0.03
 at 0 0 marimba A5 0.2

@@ -9,7 +9,7 @@ function contour(points, progress,    point, position, i, eased) {
     return point[i] + (point[i + 1] - point[i]) * eased
 }
 
-function resonance(frequency, centre) { return 1 / (1 + ((frequency - centre) / (0.25 * centre)) ^ 2) }
+function resonance(frequency, centre) { return 1 / (1 + (4 * (frequency / centre - 1)) ^ 2) }
 
 # awk's own rand() differs between its implementations.
 function noise() {

@@ -13,10 +13,10 @@ ratchet() {
 # ball_on_track SECONDS HERTZ FIRST_LAP_RATE LAST_LAP_RATE
 # The bright band fades first, so the ball seems to sink in pitch as it slows.
 ball_on_track() {
-    at 0 -3 clay "$2" 0.04
-    at 0 0 rolling "$2" "$1" "$3" "$4" "$(calc "$1 * 0.85")"
+    at 0 -4 clay "$2" 0.05
+    at 0 -2 rolling "$2" "$1" "$3" "$4" "$(calc "$1 * 0.85")"
     at 0 -3 rolling "$(calc "$2 / 2.3")" "$1" "$3" "$4" 0.4
-    at 0 -9 rolling 220 "$1" 1 0.6 0.4
+    at 0 -11 rolling 220 "$1" 1 0.6 0.4
 }
 
 # bounces START FIRST_GAP COUNT HERTZ LEVEL_DB
@@ -32,12 +32,12 @@ bounces() {
 }
 
 ball_on_track 3.9 2300 4.5 1.6
-bounces 3.25 0.24 3 2100 -3
-publish roul_wheel_start
+bounces 3.25 0.24 3 2100 -1.5
+loudness=$sustained publish roul_wheel_start
 
 ball_on_track 4.1 1900 5.5 1.2
-bounces 3.05 0.3 5 1800 -2
-publish roulettesound_new
+bounces 3.05 0.3 5 1800 0
+loudness=$sustained publish roulettesound_new
 
 # European Roulette starts two of these at once, and its win or loss on top of them.
 bounces 0 0.13 7 2100 0
