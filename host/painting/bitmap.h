@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QImage>
+
+#include "host/painting/display_list.h"
+
+namespace quorvel::host {
+
+/// A picture drawn for one size on the display.
+struct Bitmap {
+    QSize box_size;  ///< the pixels that the picture's box takes
+    QPoint offset;   ///< of the image in that box; a text's image holds no more than its letters
+    QImage image;    ///< has no alpha channel if it hides all that lies under it
+};
+
+/// The pixels that an item's box takes. It is rounded up, so that no gap opens between neighbours.
+QSize sharp_size(const Item& item);
+
+Bitmap rasterise(const Item& item);
+
+}  // namespace quorvel::host

@@ -1,0 +1,82 @@
+#include "host/painting/bitmap_cache.h"
+
+#include <algorithm>
+
+namespace quorvel::host {
+namespace {
+
+constexpr auto sharpening_time_per_frame = 5ms;
+
+// A screen has only so many drawings, but its amounts keep changing.
+constexpr int new_texts_between_sweeps = 512;
+
+// A bitmap with fewer pixels than this share of the wanted ones looks blurred even in motion.
+constexpr double least_stand_in_share = 1.0 / 6;
+
+double area(QSize size) {
+    return 1.0 * size.width() * size.height();
+}
+
+// A turned or zoomed picture is resampled anyway, so a pixel more or less does not show.
+bool is_sharp(QSize size, QSize wanted, bool upright) {
+    const int tolerance = upright ? 0 : 1;
+    return std::abs(size.width() - wanted.width()) <= tolerance &&
+           std::abs(size.height() - wanted.height()) <= tolerance;
+}
+
+// Enlarging blurs more than reducing does.
+double mismatch(QSize size, QSize wanted) {
+    const double share = area(size) / area(wanted);
+    return share >= 1 ? share : 1 / (share * share);
+}
+
+}  // namespace
+
+void BitmapCache::begin_frame() {
+    ++frame_;
+    time_spent_ = {};
+    all_sharp_ = true;
+    if (new_texts_ < new_texts_between_sweeps) return;
+    new_texts_ = 0;
+    std::erase_if(pictures_, [this](const auto& entry) {
+        const Picture& picture = entry.second;
+        return picture.is_text &&
+               std::ranges::none_of(picture.sizes, [this](const Kept& kept) { return in_use(kept); });
+    });
+}
+
+const Bitmap& BitmapCache::bitmap_for(const Item& item, bool resizing) {
+    Picture& picture = pictures_[item.fingerprint];
+    const QSize wanted = sharp_size(item);
+    for (Kept& kept : picture.sizes) {
+        if (is_sharp(kept.bitmap.box_size, wanted, item.upright)) return use(kept);
+    }
+    if (!resizing && time_spent_ < sharpening_time_per_frame) return add(picture, item);
+
+    const auto nearest = std::ranges::min_element(
+        picture.sizes, {}, [wanted](const Kept& kept) { return mismatch(kept.bitmap.box_size, wanted); });
+    if (nearest == picture.sizes.end() ||
+        area(nearest->bitmap.box_size) < least_stand_in_share * area(wanted)) {
+        return add(picture, item);
+    }
+    all_sharp_ = false;
+    return use(*nearest);
+}
+
+const Bitmap& BitmapCache::use(Kept& kept) const {
+    kept.last_frame = frame_;
+    return kept.bitmap;
+}
+
+// The size that has just stood in is kept, since what grew will shrink back to it.
+const Bitmap& BitmapCache::add(Picture& picture, const Item& item) {
+    const auto began = std::chrono::steady_clock::now();
+    std::erase_if(picture.sizes, [this](const Kept& kept) { return !in_use(kept); });
+    picture.sizes.push_back({rasterise(item)});
+    picture.is_text = item.text != nullptr;
+    if (picture.is_text) ++new_texts_;
+    time_spent_ += std::chrono::steady_clock::now() - began;
+    return use(picture.sizes.back());
+}
+
+}  // namespace quorvel::host

@@ -1,0 +1,69 @@
+#include "host/painting/painter.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace quorvel::host {
+
+QRegion Painter::paint(const Stage& stage, QImage& frame, const TextInput* under_editor) {
+    if (visit_.lock().get() != &stage.visit()) {
+        *this = {};
+        visit_ = stage.visit().weak_from_this();
+    }
+    Damage damage = change_scene(display_list(stage, frame.size(), under_editor));
+    if (frame.cacheKey() != painted_frame_) damage.add(frame.rect());
+    if (damage.rects().empty()) return {};
+
+    QRegion repainted;
+    QPainter painter(&frame);
+    for (const QRect area : damage.rects()) {
+        repaint(painter, area);
+        repainted += area;
+    }
+    painter.end();
+    painted_frame_ = frame.cacheKey();
+    return repainted;
+}
+
+// A sprite needs no repaint if it looks as it did and still lies over all the unchanged ones before it.
+Damage Painter::change_scene(const std::vector<Item>& items) {
+    const Scene old = std::exchange(scene_, {});
+    scene_.sprites.reserve(items.size());
+    scene_.entries.reserve(std::ssize(items));
+    bitmaps_.begin_frame();
+
+    Damage damage;
+    std::vector<bool> unchanged(old.sprites.size());
+    std::size_t last_unchanged = 0;
+    for (const Item& item : items) {
+        const auto before = old.entries.find(item.id);
+        const bool known = before != old.entries.end();
+        const bool resizing = known && before->density != item.density;
+        scene_.entries.insert(item.id, {scene_.sprites.size(), item.density});
+        const Sprite& sprite = scene_.sprites.emplace_back(item, bitmaps_.bitmap_for(item, resizing));
+        if (known && before->index >= last_unchanged && sprite.looks_like(old.sprites[before->index])) {
+            last_unchanged = before->index;
+            unchanged[last_unchanged] = true;
+        } else {
+            damage.add(sprite.bounds());
+        }
+    }
+    for (std::size_t i = 0; i < old.sprites.size(); ++i) {
+        if (!unchanged[i]) damage.add(old.sprites[i].bounds());
+    }
+    return damage;
+}
+
+void Painter::repaint(QPainter& painter, QRect area) const {
+    const auto& sprites = scene_.sprites;
+    const auto cover = std::find_if(sprites.rbegin(), sprites.rend(),
+                                    [area](const Sprite& sprite) { return sprite.hides(area); });
+    if (cover == sprites.rend()) {
+        painter.setOpacity(1);
+        painter.fillRect(area, Qt::black);
+    }
+    const auto lowest = cover == sprites.rend() ? sprites.begin() : std::prev(cover.base());
+    for (auto sprite = lowest; sprite != sprites.end(); ++sprite) sprite->draw(painter, area);
+}
+
+}  // namespace quorvel::host

@@ -1,0 +1,155 @@
+#include "host/painting/painter.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/clip.h"
+
+namespace quorvel::host {
+namespace {
+
+Drawing patch(const std::string& colour, Rect box) {
+    return {"<svg viewBox='0 0 10 10'><rect width='10' height='10' fill='" + colour + "'/></svg>", box};
+}
+
+Drawing disc(const std::string& colour, double diameter) {
+    return {"<svg viewBox='0 0 10 10'><circle cx='5' cy='5' r='4.5' fill='" + colour +
+                "'/><path d='M5 5V1H6Z' fill='white'/></svg>",
+            Rect::centred(diameter, diameter)};
+}
+
+int greatest_difference(const QImage& a, const QImage& b) {
+    if (a == b) return 0;
+    int greatest = 0;
+    const uchar* ours = a.constBits();
+    const uchar* theirs = b.constBits();
+    for (qsizetype i = 0, count = a.sizeInBytes(); i < count; ++i) {
+        greatest = std::max(greatest, std::abs(ours[i] - theirs[i]));
+    }
+    return greatest;
+}
+
+class Painting : public testing::Test {
+protected:
+    Painting() { screen.drawing = patch("#004000", stage_area); }
+
+    QRegion paint() { return painter.paint(stage, frame); }
+
+    QRect settle() {
+        QRegion repainted = paint();
+        while (!painter.settled()) repainted += paint();
+        return repainted.boundingRect();
+    }
+
+    QImage painted_anew() const {
+        QImage fresh(frame.size(), frame.format());
+        Painter other;
+        do other.paint(stage, fresh);
+        while (!other.settled());
+        return fresh;
+    }
+
+    Stage stage;
+    Node& screen = stage.show(std::make_shared<Node>()).screen();
+    Painter painter;
+    QImage frame{683, 768, QImage::Format_RGB32};  // half as wide as the stage
+};
+
+TEST_F(Painting, StretchesTheStageAndRepaintsOnlyWhatChanged) {
+    Node& button = screen.add();
+    button.drawing = patch("red", {100, 100, 200, 50});
+    button.over_drawing = patch("blue", {100, 100, 200, 50});
+    button.hit_area = button.drawing.box();
+    EXPECT_EQ(paint(), frame.rect());
+    EXPECT_EQ(frame.pixel(50, 100), 0xFFFF0000);
+    EXPECT_EQ(frame.pixel(49, 100), 0xFF004000);
+    EXPECT_TRUE(paint().isEmpty());
+
+    stage.pointer_move({150, 120});
+    EXPECT_EQ(paint(), QRect(50, 100, 100, 50));
+    EXPECT_EQ(frame.pixel(149, 149), 0xFF0000FF);
+}
+
+TEST_F(Painting, PartialRepaintsEqualAFullOne) {
+    Node& table = screen.add();
+    table.position = {400.3, 300.7};
+    Node& wheel = table.add();
+    wheel.drawing = disc("brown", 300);
+    Node& coin = table.add();
+    coin.drawing = disc("gold", 61);
+    auto& amount = coin.add<Text>("", Rect::centred(50, 20), TextStyle{}, "10");
+    auto& clip = table.add<Clip>("", Reel{{{disc("red", 80)}, {disc("red", 80), {30, 9}, 40, 1.5, 0.5}}});
+
+    const std::vector<Step> changes{
+        [&] {
+            coin.position = {33.4, -20.2};
+        },
+        [&] { amount.text = "12345678.00"; },
+        [&] { clip.show_look(2); },
+        [&] { wheel.rotation = 33; },
+        [&] { table.adopt(wheel.shared_from_this()); },
+        [&] { wheel.alpha = 0.4; },
+        [&] {
+            table.scale = {0.95, 0.6};
+        },
+        [&] { table.window = Rect::centred(120, 90); },
+        [&] { clip.visible = false; },
+        [&] { coin.remove(); },
+    };
+    paint();
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        changes[i]();
+        EXPECT_FALSE(settle().isEmpty()) << "change " << i;
+        // Smoothing rounds a little differently when a row starts elsewhere.
+        EXPECT_LE(greatest_difference(frame, painted_anew()), 16) << "change " << i;
+    }
+}
+
+TEST_F(Painting, AGrowingPictureIsSharpenedOnceItRestsAndASpinNeedsNoSharpening) {
+    Node& bowl = screen.add();
+    bowl.position = {600, 400};
+    Node& wheel = bowl.add();
+    wheel.drawing = disc("brown", 300);
+    wheel.rotation = 10;
+    paint();
+    bowl.scale = {1.9, 1.2};
+    paint();
+    EXPECT_FALSE(painter.settled());
+    for (const double angle : {25, 70, 133}) {
+        wheel.rotation = angle;
+        paint();
+        EXPECT_TRUE(painter.settled());
+    }
+}
+
+TEST_F(Painting, AnyTextStaysInsideItsBox) {
+    auto& text = screen.add<Text>("", Rect{200, 200, 300, 60}, TextStyle{.size = 40});
+    paint();
+    for (const bool wraps : {false, true}) {
+        for (const std::string& hostile :
+             {std::string("Welcome to a line that is far too long for its box"), std::string(1 << 20, 'W'),
+              std::string("<b>\xFF\xC3</b>\n\n\nx")}) {
+            text.style.wraps = wraps;
+            text.text = hostile;
+            const QRect ink = settle();
+            EXPECT_TRUE(QRect(100, 200, 150, 60).adjusted(-2, -2, 2, 2).contains(ink))
+                << hostile.substr(0, 9);
+        }
+    }
+}
+
+TEST_F(Painting, AMaskedInputShowsOnlyItsLength) {
+    auto& input = screen.add<TextInput>("", Rect{200, 200, 300, 40}, TextStyle{});
+    input.masked = true;
+    const QImage empty = painted_anew();
+    input.text = "secret";
+    const QImage masked = painted_anew();
+    input.text = "WWWäii";
+    EXPECT_EQ(painted_anew(), masked);
+    EXPECT_NE(masked, empty);
+
+    painter.paint(stage, frame, &input);
+    EXPECT_EQ(frame, empty);
+}
+
+}  // namespace
+}  // namespace quorvel::host
