@@ -4,6 +4,11 @@
 
 namespace quorvel {
 
+// A controller may refer to anything that was there before it.
+Visit::~Visit() {
+    while (!controllers_.empty()) controllers_.pop_back();
+}
+
 void Visit::connect(Sockets& sockets, const std::string& host, int port, Socket::Handlers handlers) {
     socket_ = sockets.connect(host, port,
                               {guard(std::move(handlers.on_connected)), guard(std::move(handlers.on_message)),

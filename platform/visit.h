@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/node.h"
 #include "platform/scheduler.h"
@@ -18,6 +19,7 @@ namespace quorvel {
 class Visit : public Scheduler, public std::enable_shared_from_this<Visit> {
 public:
     Visit(std::shared_ptr<Node> screen, Instant now) : Scheduler(now), screen_(std::move(screen)) {}
+    ~Visit();
 
     Event<KeyEvent> key_down;
     Event<KeyEvent> key_up;
@@ -32,11 +34,11 @@ public:
         return screen_->get<Kind>(path);
     }
 
-    /// Makes the object that runs this screen; it lives as long as the visit.
+    /// Makes an object that runs this screen; it lives as long as the visit.
     template <class Controller, class... Arguments>
     Controller& run(Arguments&&... arguments) {
         auto controller = std::make_shared<Controller>(std::forward<Arguments>(arguments)...);
-        controller_ = controller;
+        controllers_.push_back(controller);
         return *controller;
     }
 
@@ -70,7 +72,7 @@ private:
     std::unique_ptr<Socket> socket_;
     TextInput* focus_ = nullptr;
     bool ended_ = false;
-    std::shared_ptr<void> controller_;  // last, so that it goes before all that it refers to
+    std::vector<std::shared_ptr<void>> controllers_;
 };
 
 }  // namespace quorvel

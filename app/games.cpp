@@ -1,0 +1,10 @@
+#include "app/games.h"
+
+namespace quorvel {
+
+Games make_games() {
+    Games games;
+    return games;
+}
+
+}  // namespace quorvel

@@ -1,0 +1,92 @@
+#include "artwork/kit/materials.h"
+
+namespace quorvel::artwork {
+
+Paint brass(Svg& svg) {
+    return svg.vertical({{0, colour::brass_shine},
+                         {0.35, colour::brass_light},
+                         {0.7, colour::brass},
+                         {1, colour::brass_light}});
+}
+
+Paint wood(Svg& svg) {
+    return svg.vertical({{0, colour::wood_light}, {0.45, colour::wood}, {1, colour::wood_dark}});
+}
+
+// SVG Tiny has no blur, so the edge is built of rings that fade outward.
+void draw_halo(Svg& svg, Rect box, double corner_radius, Colour colour, double spread, double strength) {
+    constexpr int rings = 6;
+    const double width = spread / rings;
+    for (int ring = 0; ring < rings; ++ring) {
+        const double out = width * (ring + 0.5);
+        const double fade = 1 - (ring + 0.5) / rings;
+        svg.rect(box.grown(out), corner_radius + out, {}, {{colour, strength * fade * fade}, width});
+    }
+}
+
+void draw_shadow(Svg& svg, Rect box, double corner_radius) {
+    draw_halo(svg, box.grown(-2).moved({0, 2}), corner_radius, colour::black, 8, 0.6);
+}
+
+void draw_felt(Svg& svg, Colour felt, Point lamp) {
+    svg.rect(stage_area, 0,
+             svg.radial(lamp, 860,
+                        {{0, lighter(felt, 0.05)}, {0.45, darker(felt, 0.22)}, {1, darker(felt, 0.74)}}));
+
+    // A damask of small diamonds, barely darker than the cloth.
+    constexpr double pitch = 48;
+    std::string diamonds;
+    for (int row = 0; row * pitch / 2 <= stage_area.height; ++row) {
+        for (int column = 0; column * pitch <= stage_area.width; ++column) {
+            diamonds +=
+                'M' + coordinates({(column + row % 2 * 0.5) * pitch, row * pitch / 2 - 6}) + "l4,6-4,6-4-6z";
+        }
+    }
+    svg.path(diamonds, {colour::black, 0.075});
+}
+
+void draw_rail(Svg& svg, Rect box) {
+    const Paint shade = svg.vertical(
+        {{0, colour::black, 0}, {0.2, colour::black, 0.6}, {0.8, colour::black, 0.6}, {1, colour::black, 0}});
+    svg.rect({box.x, box.y - 14, box.width, box.height + 28}, 0, shade);
+    svg.rect(box, 0, wood(svg));
+    for (int grain = 1; grain < 7; ++grain) {
+        const double y = box.y + box.height * grain / 7;
+        const double sway = grain % 2 == 0 ? 5 : -4;
+        svg.path('M' + coordinates({box.x, y}) + 'q' + coordinates({box.width * (0.1 + 0.04 * grain), sway}) +
+                     ' ' + coordinates({box.width / 2, 0}) + 't' + coordinates({box.width / 2, 0}),
+                 {}, {{colour::wood_dark, 0.28}, 0.8 + grain % 3 * 0.5});
+    }
+    const Paint edge = brass(svg);
+    svg.rect({box.x, box.y - 1.5, box.width, 3}, 0, edge)
+        .rect({box.x, box.bottom() - 1.5, box.width, 3}, 0, edge);
+}
+
+void draw_well(Svg& svg, Rect box, double corner_radius) {
+    svg.rect(box, corner_radius, svg.vertical({{0, colour::black, 0.92}, {1, Colour{0x1D2029}, 0.92}}),
+             {brass(svg), 1.6});
+}
+
+void draw_panel(Svg& svg, Rect box, Colour felt) {
+    constexpr double corner_radius = 18;
+    draw_halo(svg, box, corner_radius, colour::black, 14, 0.6);
+    svg.rect(box, corner_radius, svg.vertical({{0, darker(felt, 0.45)}, {1, darker(felt, 0.76)}}),
+             {brass(svg), 3.5});
+    svg.rect(box.grown(-8), corner_radius - 7, {}, {{colour::brass_light, 0.3}, 1});
+}
+
+void draw_title(Svg& svg, std::string_view title, Point at, TextStyle style) {
+    svg.text(title, at + Point{0, style.size / 18}, style, {colour::black, 0.65});
+    svg.text(title, at, style, mixed(colour::brass_light, colour::brass_shine, 0.3));
+}
+
+void draw_divider(Svg& svg, Point centre, double width) {
+    const Point half{width / 2, 0};
+    const Paint fading =
+        svg.linear(centre - half, centre + half,
+                   {{0, colour::brass_light, 0}, {0.5, colour::brass_light}, {1, colour::brass_light, 0}});
+    svg.rect(Rect::around(centre, width, 1.4), 0, fading);
+    svg.path('M' + coordinates(centre) + "m0-5 7,5-7,5-7-5z", brass(svg));
+}
+
+}  // namespace quorvel::artwork

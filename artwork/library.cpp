@@ -1,0 +1,32 @@
+#include "artwork/library.h"
+
+#include "artwork/shell/screens.h"
+
+namespace quorvel::artwork {
+
+std::shared_ptr<Node> Library::screen(Screen screen) {
+    auto root = std::make_shared<Node>();
+    switch (screen) {
+        case Screen::login: lay_out_login(*root, practice_); break;
+        case Screen::lobby: lay_out_lobby(*root); break;
+
+        case Screen::fun_roulette: break;
+        case Screen::european_roulette: break;
+
+        case Screen::green_roulette: break;
+        case Screen::blue_roulette: break;
+
+        case Screen::fun_target: break;
+
+        case Screen::titli_sorat: break;
+
+        case Screen::triple_chance: break;
+    }
+    return root;
+}
+
+std::shared_ptr<Node> Library::library_clip(std::string_view name) {
+    throw std::logic_error("the library has no such clip: " + std::string(name));
+}
+
+}  // namespace quorvel::artwork

@@ -1,0 +1,34 @@
+#include "tools/gallery/layout.h"
+
+#include <nlohmann/json.hpp>
+
+#include "tests/harness/press_point.h"
+
+namespace quorvel::gallery {
+namespace {
+
+void list_objects(Node& screen, const Node& branch, const std::string& prefix, nlohmann::json& points) {
+    for (const auto& child : branch.children()) {
+        const bool was_visible = std::exchange(child->visible, true);
+        const bool named = !child->name().empty();
+        if (const auto point = named ? harness::press_point(screen, *child) : std::nullopt) {
+            points[prefix + child->name()] = {static_cast<int>(point->x), static_cast<int>(point->y)};
+        }
+        list_objects(screen, *child, named ? prefix + child->name() + '.' : prefix, points);
+        child->visible = was_visible;
+    }
+}
+
+}  // namespace
+
+std::string layout_json(Artwork& artwork) {
+    nlohmann::json layout;
+    for (int number = static_cast<int>(Screen::login); number <= static_cast<int>(Screen::triple_chance);
+         ++number) {
+        const auto screen = artwork.screen(static_cast<Screen>(number));
+        list_objects(*screen, *screen, "", layout[std::to_string(number)]);
+    }
+    return layout.dump() + '\n';
+}
+
+}  // namespace quorvel::gallery

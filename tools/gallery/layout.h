@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+#include "platform/services.h"
+
+namespace quorvel::gallery {
+
+/// For each screen number, a stage point at which a press reaches each named object while it is shown.
+std::string layout_json(Artwork& artwork);
+
+}  // namespace quorvel::gallery
