@@ -33,33 +33,24 @@ Bitmap rasterise_drawing(const Drawing& drawing, QSize size) {
     QPainter painter(&image);
     QSvgRenderer(QByteArray::fromStdString(drawing.svg())).render(&painter, image.rect());
     painter.end();
-    if (is_opaque(image)) image.reinterpretAsFormat(QImage::Format_RGB32);
-    return {size, {}, std::move(image)};
+    if (is_opaque(image)) {
+        image.reinterpretAsFormat(QImage::Format_RGB32);
+        return {size, {}, std::move(image)};
+    }
+    // A clear rim smooths the edges of a turned picture at a fraction of the cost of antialiasing.
+    const QRect rimmed = image.rect().adjusted(-1, -1, 1, 1);
+    return {size, rimmed.topLeft(), image.copy(rimmed)};
 }
 
-// Every baseline lies on a pixel's edge, which keeps small letters crisp.
 Bitmap rasterise_text(const Text& text, QSize size) {
-    const double across = size.width() / text.box.width;
-    const double down = size.height() / text.box.height;
-    std::vector<QPainterPath> outlines;
-    QRect ink;
-    for (const auto& [baseline, outline] : letter(text)) {
-        const QTransform to_pixels(across, 0, 0, down, baseline.x() * across,
-                                   std::round(baseline.y() * down));
-        ink |= outlines.emplace_back(to_pixels.map(outline)).controlPointRect().toAlignedRect();
-    }
-    // The clear rim lets a turned text fade out; the limit stops a tower of accents.
-    ink = ink.adjusted(-1, -1, 1, 1) &
-          QRect({}, size).adjusted(-size.height(), -size.height(), size.height(), size.height());
-    if (ink.isEmpty()) ink = {0, 0, 1, 1};
-
-    QImage image = blank_image(ink.size());
+    const Lettering lettering(text, size);
+    QImage image = blank_image(lettering.bounds().size());
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.translate(-ink.topLeft());
-    for (const QPainterPath& outline : outlines) painter.fillPath(outline, QColor(text.style.colour.rgb));
+    painter.translate(-lettering.bounds().topLeft());
+    lettering.draw(painter);
     painter.end();
-    return {size, ink.topLeft(), std::move(image)};
+    return {size, lettering.bounds().topLeft(), std::move(image)};
 }
 
 }  // namespace

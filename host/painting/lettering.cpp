@@ -11,27 +11,26 @@
 namespace quorvel::host {
 namespace {
 
-// Lines are set at this one size and scaled afterwards.
+// Fonts come in whole sizes only, so lines are set at this one and scaled afterwards.
 constexpr int em = 64;
 constexpr double line_pitch = 1.25 * em;
+constexpr QMarginsF room_for_ink{0.15 * em, 1.05 * em, 0.15 * em, 0.3 * em};  // around the baseline
 constexpr double unlimited_width = 1e6;
 constexpr QChar bullet{0x2022};
 
-struct Line {
-    QString characters;
-    double width = 0;
-};
-
 struct Block {
-    std::vector<Line> lines;
+    int line_count = 0;
+    double width = 0;
     double scale = 1;
 
-    double height() const { return em + line_pitch * (static_cast<double>(lines.size()) - 1); }
+    double height() const { return em + line_pitch * (line_count - 1); }
 };
 
 // More than this could not be read in any box, and a server must not be able to stall a frame with it.
 std::string_view shown_bytes(const Text& text) {
-    return std::string_view(text.text).substr(0, text.style.wraps ? 4096 : 400);
+    constexpr double area_per_byte = 24;
+    const double room = text.style.wraps ? text.box.width * text.box.height / area_per_byte : 0;
+    return std::string_view(text.text).substr(0, static_cast<std::size_t>(std::clamp(room, 400.0, 4096.0)));
 }
 
 bool is_masked(const Text& text) {
@@ -50,31 +49,30 @@ QString shown_characters(const Text& text) {
     return characters;
 }
 
-std::vector<Line> break_lines(QTextLayout& layout, double width) {
-    std::vector<Line> lines;
+Block break_lines(QTextLayout& layout, double width, double scale) {
+    Block block{.scale = scale};
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(width);
-        QString characters = layout.text().mid(line.textStart(), line.textLength());
-        lines.push_back({characters.remove(QChar::LineSeparator), line.naturalTextWidth()});
+        block.width = std::max(block.width, line.naturalTextWidth());
+        ++block.line_count;
     }
     layout.endLayout();
-    return lines;
+    return block;
 }
 
 // Smaller letters make both fewer and lower lines, hence the root.
 Block wrap_to_fit(QTextLayout& layout, Rect box, double scale) {
     constexpr double least_shrinking = 0.97;
     for (;;) {
-        Block block{break_lines(layout, std::min(box.width / scale, unlimited_width)), scale};
+        const Block block = break_lines(layout, std::min(box.width / scale, unlimited_width), scale);
         const double room = box.height / (block.height() * scale);
         if (room >= 1) return block;
         scale *= std::min(std::sqrt(room), least_shrinking);
     }
 }
 
-Block fit(const Text& text, const QFont& font) {
-    QTextLayout layout(shown_characters(text), font);
+Block fit(QTextLayout& layout, const Text& text) {
     QTextOption option;
     option.setUseDesignMetrics(true);
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -82,12 +80,10 @@ Block fit(const Text& text, const QFont& font) {
     layout.setCacheEnabled(true);
 
     const double scale = text.style.size / em;
-    Block block = text.style.wraps ? wrap_to_fit(layout, text.box, scale)
-                                   : Block{break_lines(layout, unlimited_width), scale};
+    Block block =
+        text.style.wraps ? wrap_to_fit(layout, text.box, scale) : break_lines(layout, unlimited_width, scale);
     block.scale = std::min(block.scale, text.box.height / block.height());
-    for (const Line& line : block.lines) {
-        if (line.width * block.scale > text.box.width) block.scale = text.box.width / line.width;
-    }
+    if (block.width * block.scale > text.box.width) block.scale = text.box.width / block.width;
     return block;
 }
 
@@ -102,6 +98,7 @@ QFont font_of(const TextStyle& style) {
     QFont font(style.typeface == Typeface::serif ? "Liberation Serif" : "Liberation Sans");
     font.setBold(style.bold);
     font.setHintingPreference(QFont::PreferNoHinting);
+    font.setStyleStrategy(QFont::NoSubpixelAntialias);
     return font;
 }
 
@@ -112,23 +109,35 @@ std::size_t fingerprint_of(const Text& text) {
                       static_cast<int>(style.typeface), int{style.wraps}, int{is_masked(text)});
 }
 
-std::vector<LetteredLine> letter(const Text& text) {
+Lettering::Lettering(const Text& text, QSize box_size) : colour_(text.style.colour.rgb) {
     QFont font = font_of(text.style);
     font.setPixelSize(em);
-    const Block block = fit(text, font);
+    QTextLayout layout(shown_characters(text), font);
+    const Block block = fit(layout, text);
+    const double across = block.scale * box_size.width() / text.box.width;
+    const double down = block.scale * box_size.height() / text.box.height;
     const double first_baseline = (QFontMetricsF(font).capHeight() + em - block.height()) / 2;
 
-    std::vector<LetteredLine> lettered;
-    double y = text.box.height / 2 + first_baseline * block.scale;
-    for (const Line& line : block.lines) {
-        QPainterPath outline;
-        outline.setFillRule(Qt::WindingFill);
-        outline.addText(0, 0, font, line.characters);
-        lettered.push_back({{indent(text.style.align, text.box.width - line.width * block.scale), y},
-                            QTransform::fromScale(block.scale, block.scale).map(outline)});
-        y += line_pitch * block.scale;
+    for (int n = 0; n < block.line_count; ++n) {
+        const QTextLine line = layout.lineAt(n);
+        const double width = line.naturalTextWidth();
+        // A baseline on a pixel's edge keeps small letters crisp.
+        const double y = std::round(box_size.height() / 2.0 + (first_baseline + n * line_pitch) * down);
+        QTransform to_pixels(across, 0, 0, down, indent(text.style.align, box_size.width() - width * across),
+                             y);
+        bounds_ |= to_pixels.mapRect(QRectF(0, 0, width, 0) + room_for_ink).toAlignedRect();
+        lines_.push_back({line.glyphRuns(), to_pixels.translate(0, -line.ascent())});
     }
-    return lettered;
+}
+
+void Lettering::draw(QPainter& painter) const {
+    const QTransform outer = painter.transform();
+    painter.setPen(colour_);
+    for (const auto& [glyphs, to_pixels] : lines_) {
+        painter.setTransform(to_pixels * outer);
+        for (const QGlyphRun& run : glyphs) painter.drawGlyphRun({}, run);
+    }
+    painter.setTransform(outer);
 }
 
 }  // namespace quorvel::host

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <QFont>
-#include <QPainterPath>
+#include <QGlyphRun>
+#include <QPainter>
 #include <cstddef>
 #include <vector>
 
@@ -15,13 +16,25 @@ QFont font_of(const TextStyle& style);
 /// Equal for texts that look alike, wherever their boxes lie.
 std::size_t fingerprint_of(const Text& text);
 
-struct LetteredLine {
-    QPointF baseline;      ///< its left end, from the top left corner of the box
-    QPainterPath outline;  ///< from that end
-};
+/// A text set in its box: aligned, centred by the height of the capitals, and shrunk to fit.
+class Lettering {
+public:
+    /// The box takes `box_size` pixels, from the origin.
+    Lettering(const Text& text, QSize box_size);
 
-/// A text's lines in stage units: aligned, centred by the height of the capitals, and shrunk to fit the box.
-/// Outlines take any size and stretch, which a toolkit's fonts do not.
-std::vector<LetteredLine> letter(const Text& text);
+    /// The pixels that the letters may touch.
+    QRect bounds() const { return bounds_; }
+    void draw(QPainter& painter) const;
+
+private:
+    struct PlacedLine {
+        QList<QGlyphRun> glyphs;
+        QTransform to_pixels;
+    };
+
+    std::vector<PlacedLine> lines_;
+    QColor colour_;
+    QRect bounds_;
+};
 
 }  // namespace quorvel::host

@@ -48,7 +48,7 @@ void Sprite::draw(QPainter& painter, QRect area) const {
     }
     painter.save();
     painter.setClipRect(area);
-    painter.setRenderHints(QPainter::SmoothPixmapTransform | QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setTransform(to_frame_);
     painter.drawImage(0, 0, image_);
     painter.restore();

@@ -123,16 +123,17 @@ TEST_F(Painting, AGrowingPictureIsSharpenedOnceItRestsAndASpinNeedsNoSharpening)
 
 TEST_F(Painting, AnyTextStaysInsideItsBox) {
     auto& text = screen.add<Text>("", Rect{200, 200, 300, 60}, TextStyle{.size = 40});
-    paint();
+    const QImage empty = painted_anew();
     for (const bool wraps : {false, true}) {
         for (const std::string& hostile :
              {std::string("Welcome to a line that is far too long for its box"), std::string(1 << 20, 'W'),
               std::string("<b>\xFF\xC3</b>\n\n\nx")}) {
             text.style.wraps = wraps;
             text.text = hostile;
-            const QRect ink = settle();
-            EXPECT_TRUE(QRect(100, 200, 150, 60).adjusted(-2, -2, 2, 2).contains(ink))
-                << hostile.substr(0, 9);
+            settle();
+            QImage wiped = frame;
+            QPainter(&wiped).fillRect(QRect(100, 200, 150, 60).adjusted(-1, -1, 1, 1), QColor(0x004000));
+            EXPECT_TRUE(frame != empty && wiped == empty) << hostile.substr(0, 9);
         }
     }
 }
