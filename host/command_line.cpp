@@ -1,5 +1,6 @@
 #include "host/command_line.h"
 
+#include <QHostAddress>
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -16,10 +17,17 @@ namespace {
 }
 
 // The host goes into URLs as it stands, so it may hold nothing that has a meaning there.
-bool is_host(std::string_view text) {
+bool is_name(std::string_view text) {
     constexpr std::string_view allowed = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789.-_";
     return !text.empty() && text.find_first_not_of(allowed) == std::string_view::npos &&
            text.front() != '-' && text.front() != '.' && text.find("..") == std::string_view::npos;
+}
+
+bool is_bracketed_ipv6(std::string_view text) {
+    if (!text.starts_with('[') || !text.ends_with(']')) return false;
+    const std::string inside(text.substr(1, text.size() - 2));
+    return inside.find_first_not_of("0123456789abcdefABCDEF:.") == std::string::npos &&
+           QHostAddress(QString::fromStdString(inside)).protocol() == QAbstractSocket::IPv6Protocol;
 }
 
 int read_port(std::string_view text) {
@@ -33,9 +41,14 @@ int read_port(std::string_view text) {
 }
 
 ServerAddress read_server(std::string_view text) {
-    const auto colon = text.rfind(':');
-    ServerAddress server{std::string(text.substr(0, colon))};
-    if (!is_host(server.host)) refuse("the server must be HOST or HOST:PORT, not", text);
+    const auto colon = text.ends_with(']') ? std::string_view::npos : text.rfind(':');
+    std::string_view host = text.substr(0, colon);
+    if (is_bracketed_ipv6(host)) {
+        host = host.substr(1, host.size() - 2);
+    } else if (!is_name(host)) {
+        refuse("the server must be HOST or HOST:PORT, not", text);
+    }
+    ServerAddress server{std::string(host)};
     if (colon != std::string_view::npos) server.web_port = read_port(text.substr(colon + 1));
     return server;
 }
