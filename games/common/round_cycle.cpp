@@ -62,6 +62,7 @@ RoundCycle::EntryState RoundCycle::initial_conditions(const Start& start) {
 void RoundCycle::timer_fn(int remaining) {
     if (!game_rotation_wait_) {
         table_.show_countdown(remaining);
+        table_.countdown_ticked();
         if (remaining < closing_second) rack_.locked = true;
     }
     if (time_blink_ != nullptr && clock_.in_warning_time()) time_blink_->play();

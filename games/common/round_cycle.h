@@ -40,6 +40,7 @@ public:
 
         /// Each tick, unless the countdown is frozen by a rotation wait.
         virtual void show_countdown(int remaining) = 0;
+        virtual void countdown_ticked() {}
 
         /// The closing second has come; betting closes and unsent stakes go out right after this.
         virtual void end_betting_time() = 0;

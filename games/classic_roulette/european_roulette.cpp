@@ -1,0 +1,100 @@
+#include "games/classic_roulette/european_roulette.h"
+
+#include <cmath>
+
+#include "shell/sound_bank.h"
+
+namespace quorvel::classic_roulette {
+namespace {
+
+constexpr int history_slots = 10;
+
+int history_look(PocketColour pocket) {
+    constexpr int black = 1, red = 2, zero = 3;
+    if (pocket == PocketColour::green) return zero;
+    return pocket == PocketColour::red ? red : black;
+}
+
+}  // namespace
+
+EuropeanRoulette::EuropeanRoulette(const Context& context, int& time_fix)
+    : ClassicRoulette(context, european_variant, time_fix) {
+    bet_ok_btn_.hook(Pointer::click, [this] { cycle_.bet_ok(); });
+    previous_btn_.hook(Pointer::click, [this] { previous_fn(); });
+    context_.visit.key_down.hook([this](const KeyEvent& key) { keyBoard_fn(key); });
+}
+
+void EuropeanRoulette::add_betting_fn() {
+    ClassicRoulette::add_betting_fn();
+    highlight_.armed = true;
+}
+
+void EuropeanRoulette::remove_betting_fn() {
+    ClassicRoulette::remove_betting_fn();
+    highlight_.armed = false;
+}
+
+void EuropeanRoulette::add_coin_fn(int position) {
+    if (in_remove_mode()) return take_back(position);
+    if (can_afford_coin()) start_hold(position);
+}
+
+void EuropeanRoulette::previous_fn() {
+    if (!rebet_offered() || !cycle_.rebet()) return;
+    bet_ok_btn_.play();
+    withdraw_rebet();
+}
+
+void EuropeanRoulette::keyBoard_fn(const KeyEvent& key) {
+    if (key.code == key::space) return take_fn();
+    if (key.code != key::enter) return;
+    if (rebet_offered()) return previous_fn();
+    cycle_.bet_ok();
+}
+
+void EuropeanRoulette::show_countdown(int remaining) {
+    timer_.show_look(remaining);
+    timer_.get<Text>("txt").text = std::to_string(remaining);
+}
+
+void EuropeanRoulette::end_betting_time() {
+    withdraw_rebet();
+    highlight_.put_all_out();
+}
+
+// The poll is meant to reach the server at the poll second; the next round makes up half of what it missed
+// by.
+void EuropeanRoulette::completed_access_win_value(const Answer& answer) {
+    const double time = answer["time"].numeric().value_or(0);
+    ClassicRoulette::completed_access_win_value(answer);
+    if (time > TimeFix::round_length - closing_second && cycle_.remaining() < closing_second) {
+        cycle_.time_fix().replace(std::ceil((TimeFix::round_length - poll_second - time) / 2));
+    }
+}
+
+void EuropeanRoulette::rotate_wheel_fn() {
+    ClassicRoulette::rotate_wheel_fn();
+    center_.play();
+}
+
+void EuropeanRoulette::show_spin_frame() {
+    cycle_.show_info(stakes_.total() > 0 ? "REAL GAME!!!" : " FOR AMUSEMENT ONLY!");
+}
+
+void EuropeanRoulette::wheel_stopped() {
+    center_.show_look(look::idle);
+    if (cycle_.result().winAmount == 0 && stakes_.total() > 0) context_.play(sound::lose_snd);
+    // A second play, together with the first, makes the ball's drop louder at this table.
+    context_.play(sound::roul_wheel_end_snd);
+    highlight_.armed = true;
+}
+
+void EuropeanRoulette::history_fn(const History& history) {
+    history.for_each_slot(history_slots, [this](int slot, const History::Entry& entry) {
+        Clip& clip = screen_.get<Clip>("Roulhst_" + std::to_string(slot));
+        clip.show_look(history_look(entry.number == double_zero ? PocketColour::black : entry.colour()));
+        clip.get<Text>("txt").text = entry.text;
+    });
+}
+
+}  // namespace quorvel::classic_roulette

@@ -1,0 +1,258 @@
+#include "tests/games/classic_roulette/classic_rig.h"
+
+namespace quorvel {
+namespace {
+
+using Kind = HttpOutcome::Kind;
+
+struct ClassicRound : BothRoulettes {
+    void enter_and_stake_ten(int remaining) {
+        enter_at(remaining);
+        zoom_off();
+        choose(10);
+        stake("red");
+    }
+    void leave() {
+        if (screen() != Screen::lobby) click(own("exit_btn"));
+    }
+};
+INSTANTIATE_TEST_SUITE_P(, ClassicRound, testing::Values(fun, european), testing::PrintToStringParamName());
+
+TEST_P(ClassicRound, AWinATakeALossARebetAndALateResultEndOnTheServersBalance) {
+    enter(names.lobby_button);
+    zoom_off();
+    choose(10);
+    stake("pt17");
+    stake("red");
+    network.next_result = 17;
+    wait_until(65s);
+    EXPECT_EQ(won(), "360");
+    EXPECT_EQ(info(), "Congratulation!!! you Win.");
+    EXPECT_FALSE(betting_open());
+
+    click(own("take_btn"));
+    wait(250ms);
+    EXPECT_EQ(balance(), "10160.00");
+    EXPECT_EQ(won(), "180.00");
+    wait(1s);
+    EXPECT_EQ(balance(), "10340.00");
+
+    click(own("previous_btn"));
+    click(own("bet_ok_btn"));
+    network.next_result = 2;
+    wait_until(125s);
+    EXPECT_EQ(info(), "Game Over Press Prev Bet Button Or Make bet.");
+    EXPECT_EQ(stake_on("pt17"), "");
+
+    click(own("previous_btn"));
+    network.next_result = 1;
+    network.hold("win");
+    wait_until(183s);
+    EXPECT_EQ(countdown(), 0);
+    network.forward(network.last("win"));
+    wait(5s);
+    click(own("take_btn"));
+    wait(1s);
+    EXPECT_EQ(balance(), "10320.00");
+    EXPECT_EQ(network.server_credit(), 10320);
+}
+
+TEST_P(ClassicRound, TheStartAnswerChoosesWhereTheRoundIsTakenUp) {
+    const struct {
+        int remaining;
+        const char* more;
+        bool betting, polls, take_armed;
+        const char* on_red;
+    } cases[] = {
+        {11, "", true, false, false, ""},
+        {10, "", false, false, false, ""},
+        {5, "", false, true, false, ""},
+        {-9, "", false, true, false, ""},
+        {40, R"("roulette_total_bet": "30", "red_value": "30")", false, false, false, "30"},
+        {40, R"("red_value": 30)", true, false, false, ""},
+        {5, R"("roulette_won_amount": 60)", false, false, true, ""},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(std::to_string(expected.remaining) + expected.more);
+        const int polls_before = network.count("win");
+        enter_at(expected.remaining, expected.more);
+        EXPECT_EQ(betting_open(), expected.betting);
+        EXPECT_EQ(network.count("win") > polls_before, expected.polls);
+        EXPECT_EQ(playing(own("take_btn")), expected.take_armed);
+        EXPECT_EQ(stake_on("red"), expected.on_red);
+        leave();
+        EXPECT_EQ(text("balance_txt"), "100");
+    }
+}
+
+TEST_P(ClassicRound, ABetThatIsNotAcceptedIsGivenBackAndNeverSentAgain) {
+    const HttpOutcome cases[] = {{Kind::answer, R"({"status": false, "msg": "Late"})"},
+                                 {Kind::answer, R"({"status": 1})"},
+                                 {Kind::answer, "oops"},
+                                 {Kind::network_error},
+                                 {Kind::security_error}};
+    for (const auto& outcome : cases) {
+        enter_and_stake_ten(11);
+        wait(1s);
+        network.last("bet").finish(outcome);
+        EXPECT_EQ(text("balance_txt"), "100");
+    }
+    EXPECT_EQ(network.count("bet"), std::ssize(cases));
+
+    enter_and_stake_ten(11);
+    wait(1s);
+    network.last("bet").answer(R"({"status": false, "msg": "Expired"})");
+    EXPECT_EQ(screen(), Screen::login);
+}
+
+TEST_P(ClassicRound, LeavingGivesBackOnlyUnsentStakesAndAnOldAnswerActsOnNoLaterVisit) {
+    enter_and_stake_ten(40);
+    click(own("bet_ok_btn"));
+    leave();
+    EXPECT_EQ(text("balance_txt"), "90");
+    EXPECT_EQ(speaker.heard.back(), "exit_sound");
+
+    enter_and_stake_ten(40);
+    accept_bet();
+    leave();
+    EXPECT_EQ(text("balance_txt"), "100");
+}
+
+TEST_P(ClassicRound, StakesWhoseAnswerIsStillOutAtTheSpinEndWerePlayed) {
+    enter_and_stake_ten(11);
+    wait(6s);
+    give_result(2, 0);
+    wait(10s);
+    EXPECT_EQ(stake_on("red"), "");
+
+    stake("black");
+    accept_bet();
+    leave();
+    EXPECT_EQ(text("balance_txt"), "90");
+}
+
+TEST_P(ClassicRound, TheTimeAnswerCorrectsTheNextRound) {
+    constexpr int leaves = 0;
+    const struct {
+        int remaining_at_answer;
+        const char* seconds;
+        int next_length;
+    } cases[] = {{30, "30", 60},     {29, "28", 63},     {27, "27", 65},
+                 {30, "22", 68},     {30, "38", 52},     {30, "30.4", 60},
+                 {30, "21", leaves}, {28, "40", leaves}, {30, "\"soon\"", 60}};
+    for (const auto& [remaining, seconds, next_length] : cases) {
+        SCOPED_TRACE(seconds);
+        enter_at(31);
+        wait((31 - remaining) * 1s);
+        network.last("time").answer(std::string(R"({"seconds": )") + seconds + "}");
+        if (next_length == leaves) {
+            EXPECT_EQ(screen(), Screen::lobby);
+            continue;
+        }
+        wait((remaining - 5) * 1s);
+        give_result(0, 0);
+        wait(6s);
+        EXPECT_EQ(countdown(), next_length - 1);
+        leave();
+    }
+}
+
+TEST_P(ClassicRound, TheWinPollWaitsWithoutLimitButFailsOnTheFifthErrorInARow) {
+    enter_at(5);
+    for (int ask = 0; ask < 8; ++ask) {
+        for (int error = 0; error < 4; ++error) network.last("win").fail();
+        network.last("win").answer(R"({"status": "wait"})");
+        wait(1s);
+    }
+    EXPECT_EQ(network.count("win"), 41);
+    for (int error = 0; error < 5; ++error) network.last("win").fail(Kind::security_error);
+    EXPECT_EQ(screen(), Screen::lobby);
+}
+
+TEST_P(ClassicRound, AWinAnswerThatCannotBeUsedClosesTheGame) {
+    for (const char* answer :
+         {"", R"({"status": false, "msg": "Fail"})", R"({"status": true, "winNumber": 38})",
+          R"({"status": true, "winNumber": 3, "winAmount": "much"})"}) {
+        enter_at(5);
+        network.last("win").answer(answer);
+        EXPECT_EQ(screen(), Screen::lobby) << answer;
+    }
+    enter_at(5);
+    network.last("win").answer(R"({"status": "true"})");
+    EXPECT_EQ(screen(), names.numbers == 37 ? Screen::european_roulette : Screen::lobby);
+}
+
+TEST_P(ClassicRound, AResultInTheLastSecondsOfARotationWaitIsHeldForTheClockEnd) {
+    enter_at(1);
+    wait(57s);
+    give_result(8, 0);
+    wait(3s);
+    EXPECT_EQ(speaker.count("roul_wheel_start"), 0);
+    wait(6s);
+    EXPECT_TRUE(betting_open());
+}
+
+TEST_P(ClassicRound, ATakeAnsweredJustAfterAClockEndOpensBetting) {
+    enter_at(2, R"("roulette_won_amount": 60)");
+    click(own("take_btn"));
+    wait(2500ms);
+    give_take(160);
+    EXPECT_TRUE(betting_open());
+    EXPECT_EQ(network.count("win"), 0);
+}
+
+TEST_P(ClassicRound, ARefusedTakeShowsTheRealFiguresAndCanBeTriedAgain) {
+    enter_at(40, R"("roulette_won_amount": 60)");
+    click(own("take_btn"), 2);
+    wait(200ms);
+    network.last("take").answer(R"({"status": false})");
+    wait(1s);
+    EXPECT_EQ(balance(), "100.00");
+    EXPECT_EQ(won(), "60");
+    EXPECT_TRUE(playing(own("take_btn")));
+
+    click(own("take_btn"));
+    for (int error = 0; error < 3; ++error) network.last("take").fail();
+    EXPECT_EQ(network.count("take"), 4);
+    EXPECT_EQ(text("balance_txt"), "100");
+}
+
+TEST_P(ClassicRound, ACoinPlacedDuringTheCountUpShowsInTheBalance) {
+    enter_at(40, R"("roulette_won_amount": 60)");
+    zoom_off();
+    click(own("take_btn"));
+    give_take(160);
+    stake("red");
+    wait(1s);
+    EXPECT_EQ(balance(), "159.00");
+    EXPECT_EQ(won(), "0");
+}
+
+TEST_F(EuropeanRouletteTest, TheWinAnswersTimeReplacesTheTimeFix) {
+    for (const auto& [time, next_length] : {std::pair{50, 60}, {51, 62}, {56, 60}, {58, 59}, {70, 53}}) {
+        enter_at(5);
+        give_result(0, 0, R"("time": )" + std::to_string(time));
+        wait(6s);
+        EXPECT_EQ(countdown(), next_length - 1) << time;
+        click("NewRoul_exit_btn");
+    }
+    enter_at(5);
+    give_result(0, 0, R"("time": 175)");
+    EXPECT_EQ(screen(), Screen::lobby);
+}
+
+TEST_F(EuropeanRouletteTest, SpaceTakesAndEnterRebetsAndThenSends) {
+    enter_at(40, R"("roulette_won_amount": 60, "roulette_total_bet": 30, "red_value": 30)");
+    click("NewRoul_previous_btn");
+    hit_key(key::space);
+    give_take(160);
+    hit_key(key::enter);
+    EXPECT_EQ(stake_on("red"), "30");
+    EXPECT_EQ(network.count("bet"), 0);
+    hit_key(key::enter);
+    EXPECT_EQ(network.last("bet").form["game_play"], "9");
+    EXPECT_EQ(network.last("bet").form["current_balance"], "130");
+}
+
+}  // namespace
+}  // namespace quorvel
