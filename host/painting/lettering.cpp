@@ -16,7 +16,7 @@ constexpr int em = 64;
 constexpr double line_pitch = 1.25 * em;
 constexpr QMarginsF room_for_ink{0.15 * em, 1.05 * em, 0.15 * em, 0.3 * em};  // around the baseline
 constexpr double unlimited_width = 1e6;
-constexpr QChar bullet{0x2022};
+constexpr QChar bullet{0x25CF};  // the one that the editor shows
 
 struct Block {
     int line_count = 0;
