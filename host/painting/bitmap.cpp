@@ -1,12 +1,13 @@
 #include "host/painting/bitmap.h"
 
 #include <QPainter>
-#include <QSvgRenderer>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <span>
 
 #include "host/painting/lettering.h"
+#include "host/painting/svg_batch.h"
 
 namespace quorvel::host {
 namespace {
@@ -16,23 +17,14 @@ int whole_pixels(double length) {
     return std::max(1, static_cast<int>(std::ceil(length - rounding_error)));
 }
 
-QImage blank_image(QSize size) {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    return image;
-}
-
 bool is_opaque(const QImage& image) {
     const std::span pixels(reinterpret_cast<const QRgb*>(image.constBits()),
                            image.sizeInBytes() / sizeof(QRgb));
     return std::ranges::all_of(pixels, [](QRgb pixel) { return qAlpha(pixel) == 255; });
 }
 
-Bitmap rasterise_drawing(const Drawing& drawing, QSize size) {
-    QImage image = blank_image(size);
-    QPainter painter(&image);
-    QSvgRenderer(QByteArray::fromStdString(drawing.svg())).render(&painter, image.rect());
-    painter.end();
+Bitmap bitmap_of(QImage image) {
+    const QSize size = image.size();
     if (is_opaque(image)) {
         image.reinterpretAsFormat(QImage::Format_RGB32);
         return {size, {}, std::move(image)};
@@ -44,7 +36,8 @@ Bitmap rasterise_drawing(const Drawing& drawing, QSize size) {
 
 Bitmap rasterise_text(const Text& text, QSize size) {
     const Lettering lettering(text, size);
-    QImage image = blank_image(lettering.bounds().size());
+    QImage image(lettering.bounds().size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.translate(-lettering.bounds().topLeft());
@@ -61,8 +54,16 @@ QSize sharp_size(const Item& item) {
 }
 
 Bitmap rasterise(const Item& item) {
-    return item.text != nullptr ? rasterise_text(*item.text, sharp_size(item))
-                                : rasterise_drawing(*item.drawing, sharp_size(item));
+    if (item.text != nullptr) return rasterise_text(*item.text, sharp_size(item));
+    return rasterise_drawings(std::array{&item}).front();
+}
+
+std::vector<Bitmap> rasterise_drawings(std::span<const Item* const> items) {
+    std::vector<SvgOrder> orders;
+    for (const Item* item : items) orders.push_back({item->drawing->svg(), sharp_size(*item)});
+    std::vector<Bitmap> bitmaps;
+    for (QImage& image : draw_svgs(orders)) bitmaps.push_back(bitmap_of(std::move(image)));
+    return bitmaps;
 }
 
 }  // namespace quorvel::host

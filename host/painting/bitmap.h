@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QImage>
+#include <span>
+#include <vector>
 
 #include "host/painting/display_list.h"
 
@@ -17,5 +19,8 @@ struct Bitmap {
 QSize sharp_size(const Item& item);
 
 Bitmap rasterise(const Item& item);
+
+/// Quicker than one after the other.
+std::vector<Bitmap> rasterise_drawings(std::span<const Item* const> items);
 
 }  // namespace quorvel::host

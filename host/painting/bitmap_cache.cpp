@@ -32,11 +32,27 @@ double mismatch(QSize size, QSize wanted) {
 
 }  // namespace
 
-void BitmapCache::begin_frame() {
+void BitmapCache::begin_frame(const std::vector<Item>& items) {
     ++frame_;
     time_spent_ = {};
     all_sharp_ = true;
-    if (new_texts_ < new_texts_between_sweeps) return;
+    if (new_texts_ >= new_texts_between_sweeps) sweep_texts();
+    add_new_drawings(items);
+}
+
+void BitmapCache::add_new_drawings(const std::vector<Item>& items) {
+    std::vector<const Item*> new_drawings;
+    for (const Item& item : items) {
+        if (item.drawing != nullptr && pictures_.try_emplace(item.fingerprint).second)
+            new_drawings.push_back(&item);
+    }
+    const std::vector<Bitmap> bitmaps = rasterise_drawings(new_drawings);
+    for (std::size_t i = 0; i < bitmaps.size(); ++i) {
+        pictures_[new_drawings[i]->fingerprint].sizes.push_back({bitmaps[i], frame_});
+    }
+}
+
+void BitmapCache::sweep_texts() {
     new_texts_ = 0;
     std::erase_if(pictures_, [this](const auto& entry) {
         const Picture& picture = entry.second;

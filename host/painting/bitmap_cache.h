@@ -13,7 +13,8 @@ namespace quorvel::host {
 /// Keeps each picture's bitmaps, and decides when a new one is worth its time.
 class BitmapCache {
 public:
-    void begin_frame();
+    /// Draws, all at once, the drawings among `items` that have no bitmap yet.
+    void begin_frame(const std::vector<Item>& items);
 
     /// A sharp bitmap, or one of another size while the item is `resizing` or the frame's time is spent.
     /// The reference holds until the next call.
@@ -32,6 +33,8 @@ private:
         bool is_text = false;
     };
 
+    void sweep_texts();
+    void add_new_drawings(const std::vector<Item>& items);
     const Bitmap& use(Kept& kept) const;
     const Bitmap& add(Picture& picture, const Item& item);
     bool in_use(const Kept& kept) const { return kept.last_frame >= frame_ - 1; }

@@ -30,7 +30,7 @@ Damage Painter::change_scene(const std::vector<Item>& items) {
     const Scene old = std::exchange(scene_, {});
     scene_.sprites.reserve(items.size());
     scene_.entries.reserve(std::ssize(items));
-    bitmaps_.begin_frame();
+    bitmaps_.begin_frame(items);
 
     Damage damage;
     std::vector<bool> unchanged(old.sprites.size());

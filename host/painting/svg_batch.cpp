@@ -1,0 +1,60 @@
+#include "host/painting/svg_batch.h"
+
+#include <QPainter>
+#include <QSemaphore>
+#include <QSvgRenderer>
+#include <QThreadPool>
+#include <algorithm>
+
+namespace quorvel::host {
+namespace {
+
+// Every band reads the whole picture again, so a small one is not worth sharing out.
+constexpr int least_band_pixels = 50'000;
+
+/// Some rows of an image, which one thread draws.
+struct Band {
+    std::string_view svg;
+    QRect picture;  ///< where the whole picture lies, seen from these rows
+    QImage rows;
+};
+
+void draw(Band& band) {
+    band.rows.fill(Qt::transparent);
+    QPainter painter(&band.rows);
+    QSvgRenderer(QByteArray(band.svg.data(), std::ssize(band.svg))).render(&painter, band.picture);
+}
+
+void add_bands(std::vector<Band>& bands, std::string_view svg, QImage& image, int most_bands) {
+    const int count = std::clamp(image.width() * image.height() / least_band_pixels, 1, most_bands);
+    const int height = (image.height() + count - 1) / count;
+    for (int top = 0; top < image.height(); top += height) {
+        bands.push_back({svg, image.rect().translated(0, -top),
+                         QImage(image.scanLine(top), image.width(), std::min(height, image.height() - top),
+                                image.bytesPerLine(), image.format())});
+    }
+}
+
+}  // namespace
+
+// On Qt's own pool, where it refrains from sharing out every single fill once more.
+std::vector<QImage> draw_svgs(std::span<const SvgOrder> orders) {
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    std::vector<QImage> images;
+    std::vector<Band> bands;
+    for (const auto& [svg, size] : orders) {
+        add_bands(bands, svg, images.emplace_back(size, QImage::Format_ARGB32_Premultiplied),
+                  pool.maxThreadCount());
+    }
+    QSemaphore drawn;
+    for (Band& band : bands) {
+        pool.start([&band, &drawn] {
+            draw(band);
+            drawn.release();
+        });
+    }
+    drawn.acquire(static_cast<int>(bands.size()));
+    return images;
+}
+
+}  // namespace quorvel::host

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QImage>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace quorvel::host {
+
+struct SvgOrder {
+    std::string_view svg;
+    QSize size;
+};
+
+/// Draws each picture into a premultiplied image of its size, on all the processor's cores.
+std::vector<QImage> draw_svgs(std::span<const SvgOrder> orders);
+
+}  // namespace quorvel::host
