@@ -8,7 +8,7 @@
 #include <iostream>
 
 #include "host/painting/painter.h"
-#include "tools/gallery/layout.h"
+#include "tests/harness/layout.h"
 #include "tools/gallery/script.h"
 
 namespace {
@@ -51,5 +51,5 @@ int main(int argc, char** argv) {
         });
     }
     artwork::Library artwork(/*practice=*/true);
-    std::ofstream(folder / "layout.json") << gallery::layout_json(artwork);
+    std::ofstream(folder / "layout.json") << harness::layout_json(artwork);
 }

@@ -1,17 +1,17 @@
-#include "tools/gallery/layout.h"
+#include "tests/harness/layout.h"
 
 #include <nlohmann/json.hpp>
 
 #include "tests/harness/press_point.h"
 
-namespace quorvel::gallery {
+namespace quorvel::harness {
 namespace {
 
 void list_objects(Node& screen, const Node& branch, const std::string& prefix, nlohmann::json& points) {
     for (const auto& child : branch.children()) {
         const bool was_visible = std::exchange(child->visible, true);
         const bool named = !child->name().empty();
-        if (const auto point = named ? harness::press_point(screen, *child) : std::nullopt) {
+        if (const auto point = named ? press_point(screen, *child) : std::nullopt) {
             points[prefix + child->name()] = {static_cast<int>(point->x), static_cast<int>(point->y)};
         }
         list_objects(screen, *child, named ? prefix + child->name() + '.' : prefix, points);
@@ -31,4 +31,4 @@ std::string layout_json(Artwork& artwork) {
     return layout.dump() + '\n';
 }
 
-}  // namespace quorvel::gallery
+}  // namespace quorvel::harness

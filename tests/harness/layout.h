@@ -4,9 +4,9 @@
 
 #include "platform/services.h"
 
-namespace quorvel::gallery {
+namespace quorvel::harness {
 
 /// For each screen number, a stage point at which a press reaches each named object while it is shown.
 std::string layout_json(Artwork& artwork);
 
-}  // namespace quorvel::gallery
+}  // namespace quorvel::harness
