@@ -1,5 +1,6 @@
 #include "artwork/library.h"
 
+#include "artwork/classic_roulette/screens.h"
 #include "artwork/shell/screens.h"
 
 namespace quorvel::artwork {
@@ -10,8 +11,8 @@ std::shared_ptr<Node> Library::screen(Screen screen) {
         case Screen::login: lay_out_login(*root, practice_); break;
         case Screen::lobby: lay_out_lobby(*root); break;
 
-        case Screen::fun_roulette: break;
-        case Screen::european_roulette: break;
+        case Screen::fun_roulette: lay_out_fun_roulette(*root); break;
+        case Screen::european_roulette: lay_out_european_roulette(*root); break;
 
         case Screen::green_roulette: break;
         case Screen::blue_roulette: break;
@@ -26,6 +27,7 @@ std::shared_ptr<Node> Library::screen(Screen screen) {
 }
 
 std::shared_ptr<Node> Library::library_clip(std::string_view name) {
+    if (name == "coinsss") return make_coinsss();
     throw std::logic_error("the library has no such clip: " + std::string(name));
 }
 

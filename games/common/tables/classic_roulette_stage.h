@@ -54,9 +54,6 @@ inline constexpr std::array movers{
 inline constexpr Pair small_table_scale{0.956, 0.942};
 inline constexpr Pair big_table_scale{0.95, 1.25};
 
-/// The big view gives the coins this scale and nothing takes it away, so they have it from the start.
-inline constexpr Pair coin_scale{1.017, 1.25};
-
 inline constexpr Pair resting_wheel_place{672.6, 176};
 inline constexpr Pair resting_wheel_scale{0.544, 0.31};
 inline constexpr Pair returning_wheel_scale{0.55, 0.3};

@@ -1,0 +1,20 @@
+#include "artwork/kit/top_rail.h"
+
+#include "artwork/kit/buttons.h"
+#include "artwork/kit/fittings.h"
+
+namespace quorvel::artwork {
+
+void draw_top_rail(Svg& backdrop, std::string_view title) {
+    draw_rail(backdrop, top_rail);
+    draw_title(backdrop, title, {28, top_rail.centre().y}, aligned(type::heading, Align::left));
+}
+
+void add_scoreboard(Node& screen, const Scoreboard& names) {
+    add_readout(screen, names.total_bet, {770, 6, 146, 52}, "TOTAL BET");
+    add_readout(screen, names.total_won, {926, 6, 146, 52}, "WIN", coloured(type::figure, colour::glow));
+    add_readout(screen, names.balance, {1082, 6, 204, 52}, "BALANCE");
+    add_close_button(screen, names.exit, {1326, top_rail.centre().y});
+}
+
+}  // namespace quorvel::artwork
