@@ -1,6 +1,8 @@
 #include "app/games.h"
 
 #include "games/classic_roulette/game.h"
+#include "games/timed_roulette/game.h"
+#include "games/wheel/games.h"
 
 namespace quorvel {
 
@@ -8,6 +10,10 @@ Games make_games() {
     Games games;
     games.push_back(classic_roulette::make_fun_roulette());
     games.push_back(classic_roulette::make_european_roulette());
+    games.push_back(wheel::make_fun_target());
+    games.push_back(wheel::make_titli_sorat());
+    games.push_back(timed_roulette::make_green_roulette());
+    games.push_back(timed_roulette::make_blue_roulette());
     return games;
 }
 

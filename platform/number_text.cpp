@@ -1,5 +1,6 @@
 #include "platform/number_text.h"
 
+#include <algorithm>
 #include <array>
 #include <cassert>
 #include <charconv>
@@ -28,6 +29,11 @@ std::string plain_number(double value) {
 
 std::string two_decimals(double value) {
     return fixed_text(value, 2);
+}
+
+std::string zero_padded(int value, int digits) {
+    const std::string text = std::to_string(value);
+    return std::string(std::max<std::ptrdiff_t>(0, digits - std::ssize(text)), '0') + text;
 }
 
 std::string comma_list(std::span<const double> values) {

@@ -15,6 +15,9 @@ std::string plain_number(double value);
 /// 1500.00
 std::string two_decimals(double value);
 
+/// A number that is not negative, with zeros in front up to `digits`: 007.
+std::string zero_padded(int value, int digits);
+
 /// Plain numbers joined by commas, without blanks.
 std::string comma_list(std::span<const double> values);
 

@@ -2,8 +2,9 @@
 #include "artwork/classic_roulette/screens.h"
 #include "artwork/kit/buttons.h"
 #include "artwork/kit/coins.h"
+#include "artwork/kit/dial.h"
 #include "artwork/kit/fittings.h"
-#include "artwork/kit/top_rail.h"
+#include "artwork/kit/rails.h"
 #include "artwork/roulette/racetrack.h"
 #include "artwork/roulette/table.h"
 
@@ -16,7 +17,6 @@ constexpr Point clock_place{96, 610};
 constexpr Rect table_box{476, 254, 868, 330};
 constexpr Rect history_box{471, 96, 878, 124};
 constexpr Rect placard{186, 560, 256, 104};
-constexpr Rect bottom_rail{0, 694, stage_area.width, 76};
 
 Drawing backdrop() {
     Svg svg(stage_area);
@@ -24,8 +24,7 @@ Drawing backdrop() {
     draw_top_rail(svg, "European Roulette");
     draw_rail(svg, bottom_rail);
 
-    draw_panel(svg, history_box, cloth);
-    svg.text("LAST RESULTS", {history_box.centre().x, history_box.y + 24}, type::caption);
+    draw_captioned_panel(svg, history_box, cloth, "LAST RESULTS");
 
     draw_title(svg, "SINGLE ZERO", {placard.centre().x, placard.y + 22});
     draw_divider(svg, {placard.centre().x, placard.y + 50}, placard.width);
@@ -34,36 +33,14 @@ Drawing backdrop() {
     return svg.finish();
 }
 
-Drawing clock_hand(double radius, Colour colour) {
-    constexpr int tail = 12;
-    Svg svg(Rect::centred(2 * radius + 14, 2 * radius + 14));
-    for (int i = 0; i < tail; ++i)
-        svg.wedge(radius - 3.5, radius + 3.5, -90 + i * 9.0, -81 + i * 9.0, {colour, 1 - 1.0 * i / tail});
-    return svg.circle({0, -radius}, 6, colour::white, {colour, 1.5}).finish();
-}
-
-// The hand runs back to twelve o'clock, and turns red once betting has closed.
 void add_clock(Node& screen) {
     constexpr int seconds = 60;
-    constexpr int closed_from = 10;
-    constexpr double radius = 64;
-    const Drawing open = clock_hand(radius - 14, colour::glow);
-    const Drawing closed = clock_hand(radius - 14, colour::alarm);
     Reel reel;
-    for (int r = 1; r <= seconds; ++r)
-        reel.looks.push_back({.drawing = r > closed_from ? open : closed, .rotation = 360.0 * r / seconds});
-
-    constexpr Rect box = Rect::centred(2 * radius, 2 * radius);
-    Svg dial(box.grown(10));
-    draw_shadow(dial, box, radius);
-    dial.circle({}, radius, brass(dial));
-    draw_well(dial, box.grown(-5), radius - 5);
-    for (int mark = 0; mark < 12; ++mark)
-        dial.circle(on_circle(radius - 14, mark * 30.0), 1.8, colour::brass);
-
+    for (int remaining = 1; remaining <= seconds; ++remaining)
+        reel.looks.push_back(dial_hand(remaining, seconds));
     Clip& clock = screen.add<Clip>("NewRoul_Timer", std::move(reel));
     clock.position = clock_place;
-    clock.drawing = dial.finish();
+    clock.drawing = dial_face();
     clock.add<Text>("txt", Rect::centred(72, 60), type::display);
 }
 
@@ -122,7 +99,7 @@ void lay_out_european_roulette(Node& screen) {
                   {.box = table_box, .zero_width = 62, .outside_height = 48, .felt = cloth});
     add_controls(screen);
     add_gift_box(screen, "giftBox", wheel_place, 120);
-    add_neighbour_panel(screen, {history_box.x, 74, history_box.width - 8, 170}, cloth);
+    add_neighbour_panel(screen, {history_box.x, 74, history_box.width, 170}, cloth);
 }
 
 }  // namespace quorvel::artwork

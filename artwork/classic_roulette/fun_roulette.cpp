@@ -3,7 +3,7 @@
 #include "artwork/kit/buttons.h"
 #include "artwork/kit/coins.h"
 #include "artwork/kit/fittings.h"
-#include "artwork/kit/top_rail.h"
+#include "artwork/kit/rails.h"
 #include "artwork/roulette/racetrack.h"
 #include "artwork/roulette/table.h"
 

@@ -1,7 +1,5 @@
 #include "artwork/classic_roulette/parts.h"
 
-#include "artwork/classic_roulette/screens.h"
-#include "artwork/kit/coins.h"
 #include "artwork/kit/fittings.h"
 #include "artwork/roulette/wheel.h"
 
@@ -42,19 +40,6 @@ Clip& add_turret_jewel(Node& parent, std::string name, double radius) {
                {colour::brass_shine, 1});
     jewel.drawing = gem.finish();
     return jewel;
-}
-
-std::shared_ptr<Node> make_coinsss() {
-    constexpr double radius = 20;
-    static const Drawing chip = [] {
-        Svg svg(Rect::centred(2 * radius, 2 * radius).grown(4));
-        draw_coin(svg, radius, coin_colour(10), 0.76);
-        return svg.finish();
-    }();
-    auto coin = std::make_shared<Node>();
-    coin->drawing = chip;
-    coin->add<Text>("txt", Rect::centred(29, 22), sized(coloured(type::label, colour::ink), type::body.size));
-    return coin;
 }
 
 }  // namespace quorvel::artwork

@@ -83,11 +83,13 @@ Clip& add_lamp_button(Node& parent, std::string name, Rect box, std::string_view
 Reel lamp_reel(const Drawing& lit) {
     constexpr int steady_looks = 5;
     constexpr int pulse_looks = 18;
+    constexpr double dimmest = 0.6;
     Reel reel{{Look{}}, 2};
     reel.looks.insert(reel.looks.end(), steady_looks, {lit});
     for (int i = 1; i <= pulse_looks; ++i) {
         reel.looks.push_back(
-            {.drawing = lit, .alpha = 0.78 + 0.22 * std::cos(to_radians(360.0 * i / pulse_looks))});
+            {.drawing = lit,
+             .alpha = std::lerp(1.0, dimmest, std::sin(to_radians(180.0 * i / pulse_looks)))});
     }
     return reel;
 }

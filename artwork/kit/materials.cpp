@@ -75,6 +75,19 @@ void draw_panel(Svg& svg, Rect box, Colour felt) {
     svg.rect(box.grown(-8), corner_radius - 7, {}, {{colour::brass_light, 0.3}, 1});
 }
 
+void draw_captioned_panel(Svg& svg, Rect box, Colour felt, std::string_view caption) {
+    draw_panel(svg, box, felt);
+    svg.text(caption, {box.centre().x, box.y + 25}, type::caption);
+}
+
+Drawing glowing_frame(Rect box, double corner_radius, Colour light) {
+    Svg svg(box.grown(15));
+    draw_halo(svg, box.grown(2), corner_radius + 2, light, 12, 1);
+    return svg.rect(box, corner_radius, {}, {light, 7})
+        .rect(box, corner_radius, {}, {colour::white, 2})
+        .finish();
+}
+
 void draw_title(Svg& svg, std::string_view title, Point at, TextStyle style) {
     svg.text(title, at + Point{0, style.size / 18}, style, {colour::black, 0.65});
     svg.text(title, at, style, mixed(colour::brass_light, colour::brass_shine, 0.3));

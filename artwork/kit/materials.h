@@ -30,6 +30,11 @@ void draw_well(Svg& svg, Rect box, double corner_radius = 9);
 /// A raised, opaque panel with a brass frame; its shadow needs 14 units around it.
 void draw_panel(Svg& svg, Rect box, Colour felt);
 
+void draw_captioned_panel(Svg& svg, Rect box, Colour felt, std::string_view caption);
+
+/// A frame of light around a rounded box, for something that is staked or has won.
+Drawing glowing_frame(Rect box, double corner_radius, Colour light);
+
 /// Raised brass lettering.
 void draw_title(Svg& svg, std::string_view title, Point at, TextStyle style = type::heading);
 

@@ -57,9 +57,8 @@ struct Track {
 };
 
 void add_bet(Node& panel, std::string name, Polygon outline) {
-    const Drawing lit = Svg(bounds_of(outline).grown(2))
-                            .polygon(outline, {colour::glow, 0.4}, {colour::brass_shine, 3})
-                            .finish();
+    const Drawing lit =
+        Svg(bounds_of(outline).grown(2)).polygon(outline, {colour::white, 0.24}, {colour::glow, 4}).finish();
     Clip& bet = panel.add<Clip>(std::move(name), Reel{{Look{}, {lit}}});
     bet.pressed_drawing = lit;
     bet.hit_area = std::move(outline);
@@ -95,7 +94,8 @@ void add_neighbour_panel(Node& screen, Rect box, Colour felt) {
         add_bet(panel, section.name, std::move(outline));
     }
     panel.drawing = svg.finish();
-    add_close_button(panel, "Btn_Close", {box.right() - 12, box.y + 12});
+    // On the left, well away from the cross that leaves the game.
+    add_close_button(panel, "Btn_Close", {box.x + 12, box.y + 12});
 }
 
 }  // namespace quorvel::artwork

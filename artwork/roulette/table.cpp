@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 
+#include "artwork/kit/coins.h"
 #include "artwork/kit/fittings.h"
 
 namespace quorvel::artwork {
@@ -185,10 +187,20 @@ Drawing cloth(const BetTable& table, const TableLayout& layout, const Grid& grid
 Drawing lit_look(BetKind kind, const Polygon& outline) {
     if (has_cell(kind)) {
         return Svg(bounds_of(outline).grown(2))
-            .polygon(outline, {colour::glow, 0.4}, {colour::brass_shine, 3})
+            .polygon(outline, {colour::white, 0.24}, {colour::glow, 4})
             .finish();
     }
     return Svg(Rect::centred(30, 30)).circle({}, 12, {colour::white, 0.75}, {colour::glow, 4}).finish();
+}
+
+Reel band_looks(double radius) {
+    Reel reel;
+    for (const int band : stake_bands) {
+        Svg svg(Rect::centred(2 * radius, 2 * radius).grown(4));
+        draw_coin(svg, radius, coin_colour(band), 0.74);
+        reel.looks.push_back({svg.finish()});
+    }
+    return reel;
 }
 
 void add_position(Node& parent, const BetPosition& position, Spot spot, double flattening) {
@@ -217,6 +229,18 @@ void add_bet_table(Node& parent, const BetTable& table, const TableLayout& layou
                 add_position(parent, position, grid.spot(position), layout.coin_flattening);
         }
     }
+}
+
+std::shared_ptr<Node> make_table_coin(double scale) {
+    const double radius = 20 / scale;
+    // A rebet makes a whole table of coins at once, so their pictures are written only the first time.
+    static std::map<double, std::shared_ptr<Reel>> reels;
+    auto& reel = reels[scale];
+    if (!reel) reel = std::make_shared<Reel>(band_looks(radius));
+    auto coin = std::make_shared<Clip>("", reel);
+    coin->add<Text>("txt", Rect::centred(radius * 1.42, radius),
+                    sized(coloured(type::label, colour::ink), type::body.size / scale));
+    return coin;
 }
 
 Node& add_result_marker(Node& parent, std::string name, double width, double height) {

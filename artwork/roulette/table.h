@@ -22,6 +22,10 @@ void add_bet_table(Node& parent, const BetTable& table, const TableLayout& layou
 /// A hidden frame the size of a number's cell, to be put at the winning number's place.
 Node& add_result_marker(Node& parent, std::string name, double width, double height);
 
+/// The coin on a bet position, with its text `txt` and a look for each band of stakes, for showing at
+/// `scale`.
+std::shared_ptr<Node> make_table_coin(double scale);
+
 Colour paint_of(PocketColour pocket);
 
 }  // namespace quorvel::artwork

@@ -3,11 +3,6 @@
 #include "shell/sound_bank.h"
 
 namespace quorvel::classic_roulette {
-namespace {
-
-constexpr auto repeat_delay = 150ms;
-
-}  // namespace
 
 ClassicRoulette::ClassicRoulette(const Context& context, const Variant& variant, int& time_fix)
     : context_(context),
@@ -83,7 +78,7 @@ void ClassicRoulette::place_one_coin(int position) {
 void ClassicRoulette::start_hold(int position) {
     place_one_coin(position);
     sliding_off_ends_hold_ = variant_.sliding_off_ends_hold_at_once;
-    hold_ = context_.visit.start_timer(repeat_delay, Scheduler::without_end, [this, position] {
+    hold_ = context_.visit.start_timer(hold_repeat_delay, Scheduler::without_end, [this, position] {
         place_one_coin(position);
         sliding_off_ends_hold_ = true;
     });

@@ -92,7 +92,7 @@ void EuropeanRoulette::wheel_stopped() {
 void EuropeanRoulette::history_fn(const History& history) {
     history.for_each_slot(history_slots, [this](int slot, const History::Entry& entry) {
         Clip& clip = screen_.get<Clip>("Roulhst_" + std::to_string(slot));
-        clip.show_look(history_look(entry.number == double_zero ? PocketColour::black : entry.colour()));
+        clip.show_look(history_look(entry.single_zero_colour()));
         clip.get<Text>("txt").text = entry.text;
     });
 }

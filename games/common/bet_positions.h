@@ -14,7 +14,8 @@ namespace quorvel {
 /// The clips of a roulette table's bet positions, in table order, each with at most one coin on it.
 class BetPositions {
 public:
-    BetPositions(const Node& holder, const BetTable& table, Artwork& artwork, std::string_view coin_clip);
+    BetPositions(const Node& holder, const BetTable& table, Artwork& artwork, std::string_view coin_clip,
+                 double coin_scale = 1);
 
     const BetTable& table() const { return table_; }
     Clip& clip(int position) const { return *clips_[position]; }
@@ -22,8 +23,8 @@ public:
 
     void hook(Pointer kind, const std::function<void(int position)>& step) const;
 
-    /// Gives the position a coin that shows its stake, or no coin for a stake of 0. Returns the coin.
-    Node* display_coins_fn(int position, double stake);
+    /// Gives the position a coin that shows its stake, or no coin for a stake of 0.
+    void display_coins_fn(int position, double stake);
 
     /// Takes the coin off a position and hands it over; null if there is none.
     std::shared_ptr<Node> lift_coin(int position);
@@ -32,6 +33,7 @@ private:
     const BetTable& table_;
     Artwork& artwork_;
     std::string_view coin_clip_;
+    double coin_scale_;
     int first_straight_;
     std::vector<Clip*> clips_;
     std::vector<std::shared_ptr<Node>> coins_;

@@ -9,6 +9,9 @@
 
 namespace quorvel {
 
+/// A press that is held adds another coin this often.
+inline constexpr auto hold_repeat_delay = 150ms;
+
 /// A row of coins, each a clip named for its value, of which the selected one is lit.
 class CoinRack {
 public:

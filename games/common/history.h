@@ -18,6 +18,9 @@ public:
 
         /// Anything that is no roulette number counts as black.
         PocketColour colour() const { return number ? colour_of(*number) : PocketColour::black; }
+        PocketColour single_zero_colour() const {
+            return number == double_zero ? PocketColour::black : colour();
+        }
     };
 
     History() = default;

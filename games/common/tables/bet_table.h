@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 #include <string>
 #include <string_view>
@@ -17,6 +18,9 @@ struct BetPosition {
     /// The key of its stake in a start answer.
     std::string wire_key() const;
 };
+
+/// The coin on a position has one look for each band of stakes; these are where the bands begin.
+inline constexpr std::array stake_bands{1, 5, 10, 50, 100, 500, 1000, 5000};
 
 /// The gross return per point of stake, the stake included.
 using PayoutFactor = double (*)(const BetPosition&);

@@ -1,4 +1,4 @@
-#include "artwork/kit/top_rail.h"
+#include "artwork/kit/rails.h"
 
 #include "artwork/kit/buttons.h"
 #include "artwork/kit/fittings.h"
