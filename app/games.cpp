@@ -2,6 +2,7 @@
 
 #include "games/classic_roulette/game.h"
 #include "games/timed_roulette/game.h"
+#include "games/triple_chance/game.h"
 #include "games/wheel/games.h"
 
 namespace quorvel {
@@ -14,6 +15,7 @@ Games make_games() {
     games.push_back(wheel::make_titli_sorat());
     games.push_back(timed_roulette::make_green_roulette());
     games.push_back(timed_roulette::make_blue_roulette());
+    games.push_back(triple_chance::make_triple_chance());
     return games;
 }
 

@@ -4,6 +4,7 @@
 #include "artwork/roulette/table.h"
 #include "artwork/shell/screens.h"
 #include "artwork/timed_roulette/screens.h"
+#include "artwork/triple_chance/screens.h"
 #include "artwork/wheel/screens.h"
 
 namespace quorvel::artwork {
@@ -24,7 +25,7 @@ std::shared_ptr<Node> Library::screen(Screen screen) {
 
         case Screen::titli_sorat: lay_out_titli_sorat(*root); break;
 
-        case Screen::triple_chance: break;
+        case Screen::triple_chance: lay_out_triple_chance(*root); break;
     }
     return root;
 }

@@ -5,9 +5,9 @@
 
 namespace quorvel::artwork {
 
-void draw_top_rail(Svg& backdrop, std::string_view title) {
+void draw_top_rail(Svg& backdrop, std::string_view title, double indent) {
     draw_rail(backdrop, top_rail);
-    draw_title(backdrop, title, {28, top_rail.centre().y}, aligned(type::heading, Align::left));
+    draw_title(backdrop, title, {indent, top_rail.centre().y}, aligned(type::heading, Align::left));
 }
 
 void add_scoreboard(Node& screen, const Scoreboard& names) {

@@ -12,7 +12,7 @@ inline constexpr Rect top_rail{0, -2, stage_area.width, 68};
 inline constexpr Rect bottom_rail{0, 694, stage_area.width, 76};
 
 /// The rail across the top of a game's screen, with the game's name on the left.
-void draw_top_rail(Svg& backdrop, std::string_view title);
+void draw_top_rail(Svg& backdrop, std::string_view title, double indent = 28);
 
 /// The names of what stands on the right of that rail.
 struct Scoreboard {

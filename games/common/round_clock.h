@@ -26,6 +26,12 @@ public:
     }
     void stop() { timer_.stop(); }
 
+    /// Stops with no time left, and without the clock end.
+    void run_out() {
+        stop();
+        time_remaining_ = 0;
+    }
+
     int remaining() const { return time_remaining_; }
     bool in_betting_time() const { return time_remaining_ > closing_second; }
     bool in_warning_time() const { return in_betting_time() && time_remaining_ <= warning_second; }
