@@ -40,6 +40,11 @@ void Rig::wait_for(const std::function<bool()>& condition, Duration limit) {
     }
 }
 
+std::string Rig::coin_text(std::string_view position) const {
+    const auto* text = dynamic_cast<const Text*>(get(position).find("txt"));
+    return text == nullptr ? "" : text->text;
+}
+
 Point Rig::point_of(std::string_view path) const {
     const Node& object = get(path);
     return press_point(stage.visit().screen(), object).value_or(middle_of(object));

@@ -74,6 +74,9 @@ public:
     bool playing(std::string_view path) const { return get<Clip>(path).playing(); }
     bool shown(std::string_view path) const { return get(path).shown(); }
 
+    /// What the coin on a roulette position says; empty if there is no coin.
+    std::string coin_text(std::string_view position) const;
+
     /// Where a press reaches an object; for one that is hidden or covered, its middle.
     Point point_of(std::string_view path) const;
 

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "tests/harness/json_text.h"
 #include "tests/harness/rig.h"
 
 namespace quorvel {
@@ -38,9 +39,11 @@ struct ClassicRig : harness::Rig {
 
     /// Enters with `remaining` seconds left and 100 points; `more` is further keys of the start answer.
     void enter_at(int remaining, const std::string& more = "") {
-        enter_with(names.lobby_button,
-                   R"({"status": true, "credit": 100, "game_play": 7, "win_position": 0, "roulette_time": )" +
-                       std::to_string(60 - remaining) + (more.empty() ? "" : "," + more) + "}");
+        enter_with(
+            names.lobby_button,
+            harness::object_with(R"("status": true, "credit": 100, "game_play": 7, "win_position": 0, )" +
+                                     harness::member("roulette_time", 60 - remaining),
+                                 more));
     }
 
     /// Makes the very first press on Fun Roulette's table place a coin.
@@ -55,11 +58,7 @@ struct ClassicRig : harness::Rig {
     void choose(int coin) { click(own("coin_" + std::to_string(coin))); }
     void stake(const std::string& position, int times = 1) { click(spot(position), times); }
 
-    std::string stake_on(const std::string& position) const {
-        const auto& children = get(spot(position)).children();
-        const Node* text = children.empty() ? nullptr : children.back()->find("txt");
-        return text == nullptr ? "" : dynamic_cast<const Text&>(*text).text;
-    }
+    std::string stake_on(const std::string& position) const { return coin_text(spot(position)); }
     std::string balance() const { return text(names.balance); }
     std::string total() const { return text(own("total_bet_txt")); }
     std::string won() const { return text(own("total_won_txt")); }
@@ -72,9 +71,10 @@ struct ClassicRig : harness::Rig {
 
     void accept_bet() { network.last("bet").answer(R"({"status": true})"); }
     void give_result(int number, int win, const std::string& more = "") {
-        network.last("win").answer(R"({"status": true, "winNumber": )" + std::to_string(number) +
-                                   R"(, "winAmount": )" + std::to_string(win) +
-                                   (more.empty() ? "" : "," + more) + "}");
+        network.last("win").answer(harness::object_with(R"("status": true, )" +
+                                                            harness::member("winNumber", number) + ", " +
+                                                            harness::member("winAmount", win),
+                                                        more));
     }
     void give_take(int balance) {
         network.last("take").answer(R"({"status": true, "game_play": 9, "winNumber": 5, "balance": )" +
