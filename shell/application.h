@@ -14,6 +14,7 @@ public:
     ~Application();
 
     Screen screen() const { return screen_; }
+    const LoginState& login() const { return login_; }
 
 private:
     void show(Screen screen, const SetUp& set_up);

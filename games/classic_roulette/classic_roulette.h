@@ -37,6 +37,7 @@ protected:
     void add_betting_fn() override;
     void remove_betting_fn() override;
     void add_bet_fields(Form& form) const override;
+    void bet_accepted_on_empty_table() override { cycle_.show_info("Your Bet is Less Than Minimum Bet"); }
     void completed_access_win_value(const Answer& answer) override;
     void rotate_wheel_fn() override;
     void show_taken(const Take::Taken& taken) override;

@@ -142,13 +142,13 @@ void RoundCycle::completed_betok(bool round_is_over) {
         rack_.locked = true;
         show_info("Your Bet has been Accepted");
     } else if (stakes_.total() == 0) {
-        show_info("Your Bet is Less Than Minimum Bet");
+        table_.bet_accepted_on_empty_table();
     }
 }
 
 void RoundCycle::hold(Result result) {
-    // Spinning it would put this round's win in the place of the one that is still to be taken.
-    if (won_amount() > 0) return;
+    // It must not take the place of a win that is being spun or is still to be taken.
+    if (won_amount() > 0 || (result_ && result_->winAmount > 0)) return;
     result_ = std::move(result);
     // So near the clock end, a spin at once would leave that end without a result, round after round.
     if (std::exchange(game_rotation_wait_, false) && remaining() > poll_second) start_spin();

@@ -45,6 +45,7 @@ public:
         /// The closing second has come; betting closes and unsent stakes go out right after this.
         virtual void end_betting_time() = 0;
         virtual void add_bet_fields(Form& /*form*/) const {}
+        virtual void bet_accepted_on_empty_table() {}
 
         /// Decodes a win answer and hands its result to `hold`.
         virtual void completed_access_win_value(const Answer& answer) = 0;

@@ -104,7 +104,9 @@ void TimedRoulette::complete_restart(const Round& round) {
     adopt(round);
     // Past the closing second no tick would close betting, and stakes that were never sent would be shown as
     // played.
-    if (betting_.open() && !clock_.in_betting_time()) close_and_send();
+    if (!betting_.open() || clock_.in_betting_time()) return;
+    close_and_send();
+    if (round.time_left <= poll_second) win_poll_.start();
 }
 
 void TimedRoulette::adopt(const Round& round) {
@@ -119,8 +121,9 @@ void TimedRoulette::adopt_credit(double credit) {
     context_.login.game_balance = credit - (stakes_sent_ ? 0 : betting_.stakes.total());
 }
 
+// Only a re-sync that moved the clock can bring the opening second while a round is still being played out.
 void TimedRoulette::restart_game() {
-    if (stakes_sent_) return;
+    if (stakes_sent_ || wheels_.spinning()) return;
     winNo_.reset();
     bonus_ = 1;
     totWon_ = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace quorvel::timed_roulette {
 namespace {
@@ -74,7 +75,7 @@ void Wheels::Spin_Stop() {
     result_face_.rotation = wheel2Pos[angInd_];
     result_ball_.visible = true;
     motion_ = visit_.each_frame([this] { Wheel_Rotation(); });
-    on_stop_();
+    std::exchange(on_stop_, nullptr)();
 }
 
 void Wheels::Wheel_Rotation() {

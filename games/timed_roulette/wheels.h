@@ -11,6 +11,7 @@ public:
     explicit Wheels(Visit& visit);
 
     void Spin_Wheel(int result, Step on_stop);
+    bool spinning() const { return on_stop_ != nullptr; }
     void stand_still() { motion_.stop(); }
 
 private:

@@ -60,7 +60,10 @@ void Betting::hook_cell(int cell) {
         show_cell_tooltip(cell, at);
     });
     hook_while_open(clip, Pointer::over, [this, cell](Point at) { show_cell_tooltip(cell, at); });
-    clip.hook(Pointer::out, [this] { tooltip_.visible = false; });
+    clip.hook(Pointer::out, [this, cell] {
+        if (had_tooltip_[cell] && stakes_.value(cell) == 0) board_.display(cell);
+        tooltip_.visible = false;
+    });
 }
 
 void Betting::hook_shortcut(const Shortcut& shortcut) {
@@ -196,10 +199,11 @@ void Betting::clear_all_fn() {
     show_amounts();
 }
 
-void Betting::show_cell_tooltip(int cell, Point at) const {
+void Betting::show_cell_tooltip(int cell, Point at) {
     const double stake = stakes_.value(cell);
     tooltip_.visible = stake > 0;
     if (stake == 0) return;
+    had_tooltip_.set(cell);
     board_.display(cell);
     tooltip_.position = at;
     tooltip_.get<Text>("tool_no").text = string_no(cell);

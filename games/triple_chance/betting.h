@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bitset>
 #include <vector>
 
 #include "games/common/coin_rack.h"
@@ -39,7 +40,7 @@ private:
     void double_bet_fn();
     void clear_all_fn();
 
-    void show_cell_tooltip(int cell, Point at) const;
+    void show_cell_tooltip(int cell, Point at);
     void show_sum_tooltip(const Shortcut& shortcut, Point at) const;
 
     const Context& context_;
@@ -52,6 +53,7 @@ private:
     CoinRack rack_;
     std::vector<Clip*> buttons_;
     bool open_ = false;
+    std::bitset<cell_count> had_tooltip_;
 
     /// For each cell, the amounts that make up its stake, newest last. Those of an empty cell are stale.
     std::vector<std::vector<double>> coins_array_{cell_count};

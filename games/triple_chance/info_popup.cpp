@@ -56,7 +56,6 @@ InfoPopup::InfoPopup(const Context& context, const Stakes& stakes)
             turn_page(section, +1);
         });
     }
-    view_summary_fn();
 }
 
 void InfoPopup::display_info_popup_fn() {

@@ -18,6 +18,9 @@ public:
     /// Opens on the play slip, with the cells that are staked now.
     void display_info_popup_fn();
 
+    /// Asks the server for the game history.
+    void view_summary_fn();
+
 private:
     /// The singles, the doubles or the triples on the play slip.
     struct Section {
@@ -31,7 +34,7 @@ private:
 
     void show_tab(Tab tab) const;
     void turn_page(Section& section, int pages) const;
-    void view_summary_fn();
+
     void completed_gamesummary_fn(const Answer& answer);
 
     const Context& context_;

@@ -89,6 +89,7 @@ void ThreeWheels::spin_step(int frame) {
     for (int i = 0; i < wheel_count; ++i) {
         if (slowing_frame < runs[i].stop_frame) wheels_[i].face.rotation = runs[i].angle(frame, digits_[i]);
         if (slowing_frame == runs[i].stop_frame) stop_wheel(i);
+        if (slowing_frame >= runs[i].stop_frame) bring_up_panel(i);
     }
     if (!last) return;
     motion_.stop();
@@ -101,6 +102,12 @@ void ThreeWheels::stop_wheel(int index) {
     context_.play(sound::cling_snd);
     wheel.face.rotation = last_posArr[index][digits_[index]];
     wheel.digit.text = std::to_string(digits_[index]);
+}
+
+// Asked for on every frame, so that a panel comes back if a new round hides it in mid-spin.
+void ThreeWheels::bring_up_panel(int index) {
+    Wheel& wheel = wheels_[index];
+    if (wheel.panel.visible || wheel.panel_delay.running()) return;
     wheel.panel_delay =
         context_.visit.start_delay(runs[index].panel_delay, [&wheel] { wheel.panel.visible = true; });
 }

@@ -38,6 +38,7 @@ private:
     void begin_turning(bool free);
     void spin_step(int frame);
     void stop_wheel(int index);
+    void bring_up_panel(int index);
     void show_result() const;
 
     const Context& context_;

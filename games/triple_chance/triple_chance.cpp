@@ -26,6 +26,7 @@ TripleChance::TripleChance(const Context& context, std::optional<double>& uniqid
     }
     getvaluesfromserver();
     connect();
+    popup_.view_summary_fn();
 }
 
 void TripleChance::connect() {
@@ -86,8 +87,9 @@ void TripleChance::take_up_round(int remaining, const Digits& last_result, const
 }
 
 void TripleChance::on(const TimeReset& message) {
+    const bool ends_clock = message.remaining == 0 && clock_.remaining() > 0;
     set_clock(message.remaining);
-    if (message.remaining == 0) display_timer_complete_fn();
+    if (ends_clock) display_timer_complete_fn();
 }
 
 void TripleChance::on(const AngleNo& message) {

@@ -164,7 +164,9 @@ void FunTargetBetting::tab_bet_fn() {
 void FunTargetBetting::key_released(int code) {
     bet_timer_.stop();
     if (!typing_) return;
-    if (typed_amount() > Board::stake_cap) return inputText_.text.pop_back();
+    // Enter may have closed the box on its way down; what the box held must not stay behind unseen.
+    const bool closed_by_enter = code == key::enter && !addbalance_.visible;
+    if (typed_amount() > Board::stake_cap && !closed_by_enter) return inputText_.text.pop_back();
     if (code == key::enter) commit_typed_amount();
 }
 

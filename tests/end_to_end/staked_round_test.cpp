@@ -8,9 +8,9 @@
 
 #include "platform/time.h"
 #include "practice/server.h"
-#include "tests/end_to_end/desktop.h"
+#include "tests/desktop/desktop.h"
 
-namespace quorvel::end_to_end {
+namespace quorvel::harness {
 namespace {
 
 using testing::HasSubstr;
@@ -80,6 +80,10 @@ struct EndToEnd : testing::Test {
         return server.seen[operation].size() >= times;
     }
 
+    QProcess& start_client() {
+        return desktop.start_client({"--server", "127.0.0.1:" + QString::number(server.port)});
+    }
+
     void leave_from_lobby(QProcess& client) {
         desktop.click(Screen::lobby, "closeFromLobby");
         ASSERT_TRUE(eventually([&] { return client.state() == QProcess::NotRunning; }));
@@ -91,12 +95,12 @@ struct EndToEnd : testing::Test {
     int argument_count = 0;
     QCoreApplication event_loop{argument_count, nullptr};
     WatchedServer server;
-    Desktop desktop;
+    Desktop desktop{{1366, 768}};
     std::string output;
 };
 
 TEST_F(EndToEnd, FromLoginThroughAStakedRoundToTheLobby) {
-    QProcess& client = desktop.start_client(server.port);
+    QProcess& client = start_client();
     desktop.click(Screen::login, "username_txt");
     desktop.type("Asha");
     desktop.hit({"Tab", "Escape"});
@@ -108,7 +112,7 @@ TEST_F(EndToEnd, FromLoginThroughAStakedRoundToTheLobby) {
 
     desktop.click(Screen::lobby, "Pellam_FunTarget");
     ASSERT_TRUE(eventually([&] { return asked("start"); }));
-    pause(2s);
+    let_pass(2s);
     desktop.click(Screen::fun_target, "fortune_coin_10");
     desktop.hit({"3", "KP_7"});                                  // only the keypad stakes
     desktop.hit({"Tab", "5", "0", "0", "0", "Return"});          // 5000 on number 1
@@ -127,8 +131,8 @@ TEST_F(EndToEnd, FromLoginThroughAStakedRoundToTheLobby) {
     leave_from_lobby(client);
     EXPECT_GT(loudest_sample(contents_of(desktop.sound_file())), 1000);
 
-    QProcess& next_start = desktop.start_client(server.port);
-    pause(3s);
+    QProcess& next_start = start_client();
+    let_pass(3s);
     desktop.click(Screen::login, "submit_btn");
     ASSERT_TRUE(eventually([&] { return asked("credit", 3); }));
     EXPECT_EQ(server.seen["login"][1].form, server.seen["login"][0].form);
@@ -142,4 +146,4 @@ TEST_F(EndToEnd, FromLoginThroughAStakedRoundToTheLobby) {
 }
 
 }  // namespace
-}  // namespace quorvel::end_to_end
+}  // namespace quorvel::harness

@@ -95,11 +95,31 @@ void Network::post(const std::string& url, const std::string& form,
 }
 
 void Network::forward(Request& request) {
-    in_transit([this, &request] {
-        in_transit([&request, body = server_.answer(server_time(), target_of(request.url), request.body)] {
-            request.answer(body);
-        });
+    carry(request, stage_.now(), [this, &request, sent = stage_.now()] {
+        std::string body = server_.answer(server_time(), target_of(request.url), request.body);
+        interference.damage(body);
+        carry(request, sent, [&request, body] { request.answer(body); });
     });
+}
+
+void Network::carry(Request& request, Instant sent, Step arrival) {
+    constexpr auto time_limit = 15s;
+    const Instant due = stage_.now() + latency + interference.delay();
+    if (interference.loses() || due > sent + time_limit) {
+        arrivals_.emplace(std::max(stage_.now(), std::min(due, sent + time_limit)),
+                          [&request] { request.fail(); });
+    } else {
+        arrivals_.emplace(due, std::move(arrival));
+    }
+}
+
+void Network::skew_server(Duration by) {
+    earliest_server_time_ = server_time();
+    skew_ += by;
+}
+
+practice::Time Network::server_time() const {
+    return std::max(earliest_server_time_, std::chrono::floor<practice::Time>(stage_.now() + skew_));
 }
 
 std::unique_ptr<Socket> Network::connect(const std::string& host, int port, Socket::Handlers handlers) {
@@ -126,6 +146,7 @@ double Network::server_credit() {
 
 std::optional<Instant> Network::next_due() const {
     std::optional<Instant> due = server_.next_due();
+    if (due) due = std::max(stage_.now(), *due - skew_);
     if (!arrivals_.empty()) due = std::min(due.value_or(Instant::max()), arrivals_.begin()->first);
     return due;
 }
@@ -134,6 +155,7 @@ void Network::run_due() {
     while (!arrivals_.empty() && arrivals_.begin()->first <= stage_.now())
         arrivals_.extract(arrivals_.begin()).mapped()();
     for (auto& [number, message] : server_.take_outgoing(server_time())) {
+        if (message) interference.damage(*message);
         in_transit([&link = links[number], message = std::move(message)] {
             message ? link.tell(*message) : link.cut();
         });

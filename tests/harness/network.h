@@ -36,6 +36,13 @@ struct Link {
     void cut() const;
 };
 
+/// What a bad network does to the traffic that it carries; as it stands, nothing.
+struct Interference {
+    std::function<Duration()> delay = [] { return Duration{}; };     ///< added to one way of a request
+    std::function<bool()> loses = [] { return false; };              ///< one way of a request
+    std::function<void(std::string&)> damage = [](std::string&) {};  ///< to an answer or a message
+};
+
 /// The client's network in virtual time. It records everything, and carries it to a practice server and back
 /// unless a test holds it to give the outcome itself.
 class Network final : public Http, public Sockets {
@@ -43,6 +50,10 @@ public:
     explicit Network(const Stage& stage);
 
     Duration latency = 20ms;  ///< each way
+    Interference interference;
+
+    /// Moves the server's clock against the client's; moved back, it stands still until it has caught up.
+    void skew_server(Duration by);
 
     /// The result of every round that is drawn from now on, in whichever game; random while unset.
     std::optional<int> next_result;
@@ -80,7 +91,8 @@ private:
     class ClientEnd;
 
     bool held(const std::string& operation) const { return holds_everything_ || held_.contains(operation); }
-    practice::Time server_time() const { return std::chrono::floor<practice::Time>(stage_.now()); }
+    practice::Time server_time() const;
+    void carry(Request& request, Instant sent, Step arrival);
     void in_transit(Step arrival) { arrivals_.emplace(stage_.now() + latency, std::move(arrival)); }
 
     const Stage& stage_;
@@ -89,6 +101,8 @@ private:
     std::multimap<Instant, Step> arrivals_;
     std::set<std::string> held_;
     bool holds_everything_ = false;
+    Duration skew_{};
+    practice::Time earliest_server_time_{};
 };
 
 }  // namespace quorvel::harness

@@ -62,6 +62,9 @@ public:
     /// then on.
     void enter_with(std::string_view lobby_button, const std::string& start_answer);
 
+    /// The client's own figure, which a screen may not be showing yet.
+    double game_balance() const { return application_->login().game_balance; }
+
     // The player's eyes.
     Screen screen() const { return application_->screen(); }
 

@@ -192,6 +192,16 @@ TEST_P(ClassicRound, AResultInTheLastSecondsOfARotationWaitIsHeldForTheClockEnd)
     EXPECT_TRUE(betting_open());
 }
 
+TEST_P(ClassicRound, TheNextRoundsResultDoesNotReplaceAWinInMidSpin) {
+    enter_at(1);
+    wait(54s);
+    give_result(8, 36);
+    wait(2s);
+    give_result(9, 0);
+    wait(3s);
+    EXPECT_EQ(won(), "36");
+}
+
 TEST_P(ClassicRound, ATakeAnsweredJustAfterAClockEndOpensBetting) {
     enter_at(2, R"("roulette_won_amount": 60)");
     click(own("take_btn"));

@@ -165,7 +165,8 @@ TEST_P(TimedRound, AResyncPastTheClosingSecondSendsTheStakes) {
     click("red");
     click(game.rules_button);
     EXPECT_TRUE(shown(game.rules));
-    network.last("start").answer(round_at(8));
+    network.last("start").answer(round_at(4));
+    EXPECT_EQ(network.count("win"), 1);
     EXPECT_EQ(network.last("bet").form["current_balance"], "98");
     EXPECT_FALSE(shown(game.rules));
 }

@@ -139,6 +139,7 @@ TEST_F(TripleRound, ALateResultEndsTheFreeSpinButMessagesThatCannotBeReadDoNot) 
     EXPECT_EQ(speaker.count("spinSound"), 1);
     tell_result(5, 1000);
     wait(7s);
+    tell("time_reset", R"("time_left": 128)");
     EXPECT_EQ(text("main_txt"), "005");
     EXPECT_EQ(look("tripleCenter"), 1);
     EXPECT_EQ(speaker.heard.back(), "coinWinSnd");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QProcess>
+#include <QSize>
 #include <QTemporaryDir>
 #include <chrono>
 #include <functional>
@@ -10,21 +11,22 @@
 
 #include "platform/services.h"
 
-namespace quorvel::end_to_end {
+namespace quorvel::harness {
 
 /// Runs the event loop until the condition holds; false if it did not within a minute.
 bool eventually(const std::function<bool()>& condition);
-void pause(std::chrono::milliseconds duration);
+void let_pass(std::chrono::milliseconds duration);
 
 /// A desktop of its own for the real program: a display, a message bus, a keyring and a home folder, with
 /// sound going to a file there.
 class Desktop {
 public:
-    Desktop();
+    explicit Desktop(QSize display);
     ~Desktop();
 
     /// Returns once the program's window is up.
-    QProcess& start_client(int web_port);
+    QProcess& start_client(const QStringList& arguments);
+    QProcess& start(const QString& program, const QStringList& arguments);
 
     /// Through the layout that the gallery publishes.
     void click(Screen screen, const std::string& object);
@@ -34,15 +36,18 @@ public:
     QString home() const { return home_.path(); }
     QString sound_file() const { return home_.filePath("sound.wav"); }
 
+    /// The display's pixels, as X window dump.
+    QString screen_file() const { return home_.filePath("Xvfb_screen0"); }
+
 private:
-    QProcess& start(const QString& program, const QStringList& arguments);
     QString first_line_of(const QString& program, const QStringList& arguments);
     void xdotool(const QStringList& arguments);
 
+    QSize display_;
     QTemporaryDir home_;
     QProcessEnvironment environment_;
     std::list<QProcess> processes_;
     nlohmann::json layout_;
 };
 
-}  // namespace quorvel::end_to_end
+}  // namespace quorvel::harness

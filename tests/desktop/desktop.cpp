@@ -1,4 +1,4 @@
-#include "tests/end_to_end/desktop.h"
+#include "tests/desktop/desktop.h"
 
 #include <QDeadlineTimer>
 #include <QEventLoop>
@@ -9,24 +9,24 @@
 #include "platform/time.h"
 #include "tests/harness/layout.h"
 
-namespace quorvel::end_to_end {
+namespace quorvel::harness {
 
-void pause(std::chrono::milliseconds duration) {
+void let_pass(std::chrono::milliseconds duration) {
     QEventLoop loop;
     QTimer::singleShot(duration, &loop, &QEventLoop::quit);
     loop.exec();
 }
 
 bool eventually(const std::function<bool()>& condition) {
-    for (const QDeadlineTimer deadline(1min); !deadline.hasExpired(); pause(100ms)) {
+    for (const QDeadlineTimer deadline(1min); !deadline.hasExpired(); let_pass(100ms)) {
         if (condition()) return true;
     }
     return false;
 }
 
-Desktop::Desktop() {
+Desktop::Desktop(QSize display) : display_(display) {
     artwork::Library artwork(/*practice=*/false);
-    layout_ = nlohmann::json::parse(harness::layout_json(artwork));
+    layout_ = nlohmann::json::parse(layout_json(artwork));
 
     QFile sound_settings(home_.filePath(".alsoftrc"));
     sound_settings.open(QIODevice::WriteOnly);
@@ -37,15 +37,18 @@ Desktop::Desktop() {
     environment_.insert("LANG", "C.UTF-8");
     environment_.insert("HOME", home());
     environment_.insert("XDG_RUNTIME_DIR", home());
-    environment_.insert("DISPLAY", ':' + first_line_of("Xvfb", {"-displayfd", "1", "-noreset", "-screen", "0",
-                                                                "1366x768x24"}));
+    environment_.insert(
+        "DISPLAY",
+        ':' + first_line_of("Xvfb", {"-displayfd", "1", "-noreset", "-screen", "0",
+                                     QString("%1x%2x24").arg(display.width()).arg(display.height()), "-fbdir",
+                                     home()}));
     environment_.insert("DBUS_SESSION_BUS_ADDRESS",
                         first_line_of("dbus-daemon", {"--session", "--nofork", "--print-address"}));
 
     QProcess& keyring = start("gnome-keyring-daemon", {"--foreground", "--unlock", "--components=secrets"});
     keyring.write("keyring of a test");
     keyring.closeWriteChannel();
-    pause(1s);
+    let_pass(1s);
 }
 
 Desktop::~Desktop() {
@@ -55,16 +58,17 @@ Desktop::~Desktop() {
     }
 }
 
-QProcess& Desktop::start_client(int web_port) {
-    QProcess& client = start(QUORVEL_PROGRAM, {"--server", "127.0.0.1:" + QString::number(web_port)});
+QProcess& Desktop::start_client(const QStringList& arguments) {
+    QProcess& client = start(QUORVEL_PROGRAM, arguments);
     xdotool({"search", "--sync", "--onlyvisible", "--pid", QString::number(client.processId())});
     return client;
 }
 
 void Desktop::click(Screen screen, const std::string& object) {
     const auto& point = layout_.at(std::to_string(static_cast<int>(screen))).at(object);
-    xdotool({"mousemove", QString::number(point[0].get<int>()), QString::number(point[1].get<int>()), "click",
-             "1"});
+    const int x = qRound(point[0].get<int>() * display_.width() / stage_area.width);
+    const int y = qRound(point[1].get<int>() * display_.height() / stage_area.height);
+    xdotool({"mousemove", QString::number(x), QString::number(y), "click", "1"});
 }
 
 QProcess& Desktop::start(const QString& program, const QStringList& arguments) {
@@ -88,4 +92,4 @@ void Desktop::xdotool(const QStringList& arguments) {
     }
 }
 
-}  // namespace quorvel::end_to_end
+}  // namespace quorvel::harness
