@@ -47,10 +47,15 @@ void listen_on_loopback(QTcpServer& listener) {
 
 }  // namespace
 
-PracticeListeners::PracticeListeners()
-    : server_(secure_sources()), web_port_(listen_for_posts()), bet_port_(listen_for_posts()) {
-    http_.route("/<arg>", QHttpServerRequest::Method::Post,
-                [this](const QUrl& /*path*/, const QHttpServerRequest& request) { return answer(request); });
+PracticeListeners::PracticeListeners() : server_(secure_sources()) {
+    // Making the HTTP server loads the TLS library, so it waits until the first screen is up. The ports are
+    // taken now, and an early request waits in their queue.
+    constexpr std::chrono::milliseconds time_to_show_first_screen{300};
+    for (QTcpServer* listener : {&web_listener_, &bet_listener_}) {
+        listen_on_loopback(*listener);
+        listener->pauseAccepting();
+    }
+    QTimer::singleShot(time_to_show_first_screen, &web_listener_, [this] { serve_posts(); });
 
     listen_on_loopback(socket_listener_);
     QObject::connect(&socket_listener_, &QTcpServer::newConnection, [this] {
@@ -66,11 +71,14 @@ practice::Time PracticeListeners::now() const {
     return std::chrono::floor<practice::Time>(std::chrono::steady_clock::now() - started_);
 }
 
-int PracticeListeners::listen_for_posts() {
-    auto* listener = new QTcpServer(&http_);
-    listen_on_loopback(*listener);
-    http_.bind(listener);
-    return listener->serverPort();
+void PracticeListeners::serve_posts() {
+    http_ = std::make_unique<QHttpServer>();
+    http_->route("/<arg>", QHttpServerRequest::Method::Post,
+                 [this](const QUrl& /*path*/, const QHttpServerRequest& request) { return answer(request); });
+    for (QTcpServer* listener : {&web_listener_, &bet_listener_}) {
+        http_->bind(listener);
+        listener->resumeAccepting();
+    }
 }
 
 QHttpServerResponse PracticeListeners::answer(const QHttpServerRequest& request) {

@@ -19,15 +19,15 @@ public:
 
     PracticeListeners();
 
-    int web_port() const { return web_port_; }
+    int web_port() const { return web_listener_.serverPort(); }
     int socket_port() const { return socket_listener_.serverPort(); }
-    int bet_port() const { return bet_port_; }
+    int bet_port() const { return bet_listener_.serverPort(); }
 
 private:
     using Connection = practice::Server::Connection;
 
     practice::Time now() const;
-    int listen_for_posts();
+    void serve_posts();
     QHttpServerResponse answer(const QHttpServerRequest& request);
     void accept(QTcpSocket& socket);
     void drop(Connection connection);
@@ -35,9 +35,9 @@ private:
 
     std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
     practice::Server server_;
-    QHttpServer http_;
-    int web_port_;
-    int bet_port_;
+    std::unique_ptr<QHttpServer> http_;
+    QTcpServer web_listener_;
+    QTcpServer bet_listener_;
     QTcpServer socket_listener_;
     std::map<Connection, std::unique_ptr<Socket>> sockets_;
     Connection last_connection_ = 0;

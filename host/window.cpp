@@ -1,9 +1,21 @@
 #include "host/window.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 
 namespace quorvel::host {
+namespace {
+
+// Rounded outward, so that no pixel at an edge is missed.
+QRegion scaled(const QRegion& region, double factor) {
+    QRegion result;
+    for (const QRect area : region)
+        result += QTransform::fromScale(factor, factor).mapRect(QRectF(area)).toAlignedRect();
+    return result;
+}
+
+}  // namespace
 
 Window::Window(Stage& stage, EventPump& pump)
     : stage_(stage), pump_(pump), controls_(stage, pump, *this), editor_(*this, pump, controls_) {
@@ -37,12 +49,18 @@ bool Window::event(QEvent* event) {
     return true;
 }
 
-void Window::paintEvent(QPaintEvent* /*event*/) {
-    QPainter(this).drawImage(rect(), frame_);
+// Straight into the toolkit's own frame, in its pixels: a second frame would cost memory and a copy.
+void Window::paintEvent(QPaintEvent* event) {
+    constexpr int span = 960;  // a whole number of pixels at every usual scale
+    const int pixels = qRound(span * devicePixelRatio());
+    QPainter painter(this);
+    painter.setViewport(0, 0, span, span);
+    painter.setWindow(0, 0, pixels, pixels);
+    painter_.draw(painter, scaled(event->region(), devicePixelRatio()));
 }
 
 void Window::resizeEvent(QResizeEvent* /*event*/) {
-    frame_ = QImage(size() * devicePixelRatio(), QImage::Format_RGB32);
+    pixel_size_ = size() * devicePixelRatio();
     next_paint_ = {};
     refresh();
 }
@@ -50,14 +68,11 @@ void Window::resizeEvent(QResizeEvent* /*event*/) {
 void Window::refresh() {
     editor_.follow(stage_.visit());
     match_cursor();
-    if (!frame_.isNull() && stage_.now() >= next_paint_) paint_stage();
+    if (!pixel_size_.isEmpty() && stage_.now() >= next_paint_) paint_stage();
 }
 
 void Window::paint_stage() {
-    const QTransform to_window = QTransform::fromScale(1 / devicePixelRatio(), 1 / devicePixelRatio());
-    for (const QRect area : painter_.paint(stage_, frame_, editor_.input())) {
-        update(to_window.mapRect(QRectF(area)).toAlignedRect());
-    }
+    update(scaled(painter_.look_at(stage_, pixel_size_, editor_.input()), 1 / devicePixelRatio()));
     if (painter_.settled()) return;
     // A paint between two frames would take a growing picture for one at rest, and draw it anew in vain.
     next_paint_ = next_frame_after(stage_.now());

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QImage>
 #include <QWidget>
 
 #include "host/controls.h"
@@ -33,7 +32,7 @@ private:
     Controls controls_;
     Editor editor_;
     Painter painter_;
-    QImage frame_;
+    QSize pixel_size_;
     Instant next_paint_{};
 };
 

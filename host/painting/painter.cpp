@@ -5,24 +5,30 @@
 
 namespace quorvel::host {
 
-QRegion Painter::paint(const Stage& stage, QImage& frame, const TextInput* under_editor) {
+QRegion Painter::look_at(const Stage& stage, QSize size, const TextInput* under_editor) {
     if (visit_.lock().get() != &stage.visit()) {
         *this = {};
         visit_ = stage.visit().weak_from_this();
     }
-    Damage damage = change_scene(display_list(stage, frame.size(), under_editor));
-    if (frame.cacheKey() != painted_frame_) damage.add(frame.rect());
-    if (damage.rects().empty()) return {};
+    const Damage damage = change_scene(display_list(stage, size, under_editor));
+    if (std::exchange(size_, size) != size) return QRect({}, size);
+    QRegion changed;
+    for (const QRect area : damage.rects()) changed += area;
+    return changed;
+}
 
-    QRegion repainted;
+// A region comes cut into strips, and each would cost a pass over the whole scene.
+void Painter::draw(QPainter& painter, const QRegion& region) const {
+    Damage joined;
+    for (const QRect strip : region) joined.add(strip);
+    for (const QRect area : joined.rects()) repaint(painter, area);
+}
+
+QRegion Painter::paint(const Stage& stage, QImage& frame) {
+    QRegion changed = look_at(stage, frame.size());
     QPainter painter(&frame);
-    for (const QRect area : damage.rects()) {
-        repaint(painter, area);
-        repainted += area;
-    }
-    painter.end();
-    painted_frame_ = frame.cacheKey();
-    return repainted;
+    draw(painter, changed);
+    return changed;
 }
 
 // A sprite needs no repaint if it looks as it did and still lies over all the unchanged ones before it.

@@ -17,9 +17,15 @@ namespace quorvel::host {
 /// Paints a stage by repainting what has changed since the last time. Needs a QGuiApplication for its fonts.
 class Painter {
 public:
-    /// Stretches the stage over `frame`, best of Format_RGB32, and returns what it repainted. A frame other
-    /// than the one it painted last is repainted whole. The text of `under_editor` is left out.
-    QRegion paint(const Stage& stage, QImage& frame, const TextInput* under_editor = nullptr);
+    /// Takes in the stage as it is now, stretched over `size` pixels, and returns where that differs from the
+    /// last time. The text of `under_editor` is left out.
+    QRegion look_at(const Stage& stage, QSize size, const TextInput* under_editor = nullptr);
+
+    /// Paints a part of what was last taken in.
+    void draw(QPainter& painter, const QRegion& region) const;
+
+    /// Both of the above, for a frame that is kept from one time to the next.
+    QRegion paint(const Stage& stage, QImage& frame);
 
     /// False while another paint would still sharpen something.
     bool settled() const { return bitmaps_.all_sharp(); }
@@ -42,7 +48,7 @@ private:
     std::weak_ptr<const Visit> visit_;
     BitmapCache bitmaps_;
     Scene scene_;
-    qint64 painted_frame_ = 0;
+    QSize size_;
 };
 
 }  // namespace quorvel::host

@@ -5,6 +5,9 @@
 #include <QSvgRenderer>
 #include <QThreadPool>
 #include <algorithm>
+#include <memory>
+
+#include <sys/mman.h>
 
 namespace quorvel::host {
 namespace {
@@ -18,6 +21,19 @@ struct Band {
     QRect picture;  ///< where the whole picture lies, seen from these rows
     QImage rows;
 };
+
+// Touching a screenful of fresh memory page by page takes longer than drawing on it, so ask for large pages.
+QImage blank_image(QSize size) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+#ifdef MADV_HUGEPAGE
+    constexpr std::size_t large_page = 2 << 20;
+    void* start = image.bits();
+    auto length = static_cast<std::size_t>(image.sizeInBytes());
+    if (std::align(large_page, large_page, start, length) != nullptr)
+        madvise(start, length - length % large_page, MADV_HUGEPAGE);
+#endif
+    return image;
+}
 
 void draw(Band& band) {
     band.rows.fill(Qt::transparent);
@@ -43,8 +59,7 @@ std::vector<QImage> draw_svgs(std::span<const SvgOrder> orders) {
     std::vector<QImage> images;
     std::vector<Band> bands;
     for (const auto& [svg, size] : orders) {
-        add_bands(bands, svg, images.emplace_back(size, QImage::Format_ARGB32_Premultiplied),
-                  pool.maxThreadCount());
+        add_bands(bands, svg, images.emplace_back(blank_image(size)), pool.maxThreadCount());
     }
     QSemaphore drawn;
     for (Band& band : bands) {

@@ -148,7 +148,9 @@ TEST_F(Painting, AMaskedInputShowsOnlyItsLength) {
     EXPECT_EQ(painted_anew(), masked);
     EXPECT_NE(masked, empty);
 
-    painter.paint(stage, frame, &input);
+    QPainter onto_frame(&frame);
+    painter.draw(onto_frame, painter.look_at(stage, frame.size(), &input));
+    onto_frame.end();
     EXPECT_EQ(frame, empty);
 }
 

@@ -87,6 +87,7 @@ void measure_program() {
         let_pass(1s);
         desktop.click(guide.screen, guide.exits.front());
     }
+    if (client.state() != QProcess::Running) throw std::runtime_error("the client did not last the tour");
     report_floor("memory of an empty window", floor.mebibytes, "MiB");
     report("Peak memory after visiting all seven games", peak_mebibytes(client), "MiB", 110);
 
