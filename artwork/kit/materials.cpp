@@ -35,14 +35,14 @@ void draw_felt(Svg& svg, Colour felt, Point lamp) {
 
     // A damask of small diamonds, barely darker than the cloth.
     constexpr double pitch = 48;
-    std::string diamonds;
     for (int row = 0; row * pitch / 2 <= stage_area.height; ++row) {
+        std::string diamonds;
         for (int column = 0; column * pitch <= stage_area.width; ++column) {
             diamonds +=
                 'M' + coordinates({(column + row % 2 * 0.5) * pitch, row * pitch / 2 - 6}) + "l4,6-4,6-4-6z";
         }
+        svg.path(diamonds, {colour::black, 0.075});
     }
-    svg.path(diamonds, {colour::black, 0.075});
 }
 
 void draw_rail(Svg& svg, Rect box) {

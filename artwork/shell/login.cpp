@@ -22,6 +22,15 @@ void draw_coin_stack(Svg& svg, Point foot, int value, int height) {
     }
 }
 
+Drawing coin_stacks() {
+    Svg svg(Rect::around({brand.x, 650}, 350, 96));
+    draw_coin_stack(svg, {brand.x - 126, 654}, 10, 3);
+    draw_coin_stack(svg, {brand.x + 126, 654}, 25, 2);
+    draw_coin_stack(svg, {brand.x - 42, 664}, 5, 6);
+    draw_coin_stack(svg, {brand.x + 44, 666}, 1000, 4);
+    return svg.finish();
+}
+
 Drawing backdrop() {
     Svg svg(stage_area);
     draw_felt(svg, felt::house, brand + Point{80, 40});
@@ -29,10 +38,6 @@ Drawing backdrop() {
     draw_title(svg, "QUORVEL", brand + Point{0, 196}, sized(type::heading, 84));
     draw_divider(svg, brand + Point{0, 248}, 440);
     svg.text("ROULETTE · FUN TARGET · TITLI SORAT · TRIPLE CHANCE", brand + Point{0, 276}, type::caption);
-    draw_coin_stack(svg, {brand.x - 126, 654}, 10, 3);
-    draw_coin_stack(svg, {brand.x + 126, 654}, 25, 2);
-    draw_coin_stack(svg, {brand.x - 42, 664}, 5, 6);
-    draw_coin_stack(svg, {brand.x + 44, 666}, 1000, 4);
 
     draw_rail(svg, bottom_rail);
     svg.text("For Amusement Only No Cash Value", bottom_rail.centre(), type::body);
@@ -89,6 +94,7 @@ void add_new_version_panel(Node& screen) {
 
 void lay_out_login(Node& screen, bool practice) {
     screen.drawing = backdrop();
+    add_picture(screen, coin_stacks());
     add_picture(screen, picture("emblem", Rect::centred(290, 290)), brand - Point{0, 10});
 
     constexpr double left = card.x + 44;

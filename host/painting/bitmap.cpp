@@ -18,20 +18,30 @@ int whole_pixels(double length) {
 }
 
 bool is_opaque(const QImage& image) {
-    const std::span pixels(reinterpret_cast<const QRgb*>(image.constBits()),
-                           image.sizeInBytes() / sizeof(QRgb));
-    return std::ranges::all_of(pixels, [](QRgb pixel) { return qAlpha(pixel) == 255; });
+    for (int y = 0; y < image.height(); ++y) {
+        const std::span row(reinterpret_cast<const QRgb*>(image.constScanLine(y)), image.width());
+        if (std::ranges::any_of(row, [](QRgb pixel) { return qAlpha(pixel) != 255; })) return false;
+    }
+    return true;
 }
 
-Bitmap bitmap_of(QImage image) {
-    const QSize size = image.size();
-    if (is_opaque(image)) {
-        image.reinterpretAsFormat(QImage::Format_RGB32);
-        return {size, {}, std::move(image)};
-    }
-    // A clear rim smooths the edges of a turned picture at a fraction of the cost of antialiasing.
-    const QRect rimmed = image.rect().adjusted(-1, -1, 1, 1);
-    return {size, rimmed.topLeft(), image.copy(rimmed)};
+/// The pixels inside the rim, shared and not copied.
+QImage without_rim(const QImage& rimmed) {
+    const auto let_go = [](void* owner) { delete static_cast<QImage*>(owner); };
+    return {rimmed.constScanLine(1) + sizeof(QRgb),
+            rimmed.width() - 2,
+            rimmed.height() - 2,
+            rimmed.bytesPerLine(),
+            QImage::Format_RGB32,
+            let_go,
+            new QImage(rimmed)};
+}
+
+// The clear rim smooths the edges of a turned picture at a fraction of the cost of antialiasing. An opaque
+// picture does without it, so that it can be copied instead of blended.
+Bitmap bitmap_of(const QImage& rimmed) {
+    const QImage inside = without_rim(rimmed);
+    return is_opaque(inside) ? Bitmap{inside.size(), {}, inside} : Bitmap{inside.size(), {-1, -1}, rimmed};
 }
 
 Bitmap rasterise_text(const Text& text, QSize size) {
@@ -62,7 +72,7 @@ std::vector<Bitmap> rasterise_drawings(std::span<const Item* const> items) {
     std::vector<SvgOrder> orders;
     for (const Item* item : items) orders.push_back({item->drawing->svg(), sharp_size(*item)});
     std::vector<Bitmap> bitmaps;
-    for (QImage& image : draw_svgs(orders)) bitmaps.push_back(bitmap_of(std::move(image)));
+    for (const QImage& image : draw_svgs(orders)) bitmaps.push_back(bitmap_of(image));
     return bitmaps;
 }
 

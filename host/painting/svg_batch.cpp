@@ -38,6 +38,7 @@ QImage blank_image(QSize size) {
 void draw(Band& band) {
     band.rows.fill(Qt::transparent);
     QPainter painter(&band.rows);
+    painter.setClipRect(band.picture);
     QSvgRenderer(QByteArray(band.svg.data(), std::ssize(band.svg))).render(&painter, band.picture);
 }
 
@@ -45,7 +46,7 @@ void add_bands(std::vector<Band>& bands, std::string_view svg, QImage& image, in
     const int count = std::clamp(image.width() * image.height() / least_band_pixels, 1, most_bands);
     const int height = (image.height() + count - 1) / count;
     for (int top = 0; top < image.height(); top += height) {
-        bands.push_back({svg, image.rect().translated(0, -top),
+        bands.push_back({svg, image.rect().adjusted(1, 1, -1, -1).translated(0, -top),
                          QImage(image.scanLine(top), image.width(), std::min(height, image.height() - top),
                                 image.bytesPerLine(), image.format())});
     }
@@ -59,7 +60,7 @@ std::vector<QImage> draw_svgs(std::span<const SvgOrder> orders) {
     std::vector<QImage> images;
     std::vector<Band> bands;
     for (const auto& [svg, size] : orders) {
-        add_bands(bands, svg, images.emplace_back(blank_image(size)), pool.maxThreadCount());
+        add_bands(bands, svg, images.emplace_back(blank_image(size + QSize(2, 2))), pool.maxThreadCount());
     }
     QSemaphore drawn;
     for (Band& band : bands) {

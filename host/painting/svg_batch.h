@@ -13,6 +13,7 @@ struct SvgOrder {
 };
 
 /// Draws each picture into a premultiplied image of its size, on all the processor's cores.
+/// Each image has a clear rim of one pixel around its picture.
 std::vector<QImage> draw_svgs(std::span<const SvgOrder> orders);
 
 }  // namespace quorvel::host

@@ -138,12 +138,12 @@ void measure_growth() {
     const auto tour = [&] {
         for (const GameGuide& guide : harness::game_guides()) play_rounds(rig, guide, rounds_a_visit);
     };
-    tour();
+    // The glyph caches and the server's summaries fill up over the first tours.
+    for (int i = 0; i < tours; ++i) tour();
     const double before = mebibytes_in_use();
     for (int i = 0; i < tours; ++i) tour();
     const auto rounds = tours * rounds_a_visit * harness::game_guides().size();
-    report("Heap growth over " + std::to_string(rounds) + " rounds", mebibytes_in_use() - before, "MiB",
-           0.25);
+    report("Heap growth over " + std::to_string(rounds) + " rounds", mebibytes_in_use() - before, "MiB", 0.1);
 }
 
 }  // namespace quorvel::bench
