@@ -14,17 +14,12 @@ std::shared_ptr<Node> Library::screen(Screen screen) {
     switch (screen) {
         case Screen::login: lay_out_login(*root, practice_); break;
         case Screen::lobby: lay_out_lobby(*root); break;
-
         case Screen::fun_roulette: lay_out_fun_roulette(*root); break;
         case Screen::european_roulette: lay_out_european_roulette(*root); break;
-
         case Screen::green_roulette: lay_out_timed_roulette(*root, green_roulette); break;
         case Screen::blue_roulette: lay_out_timed_roulette(*root, blue_roulette); break;
-
         case Screen::fun_target: lay_out_fun_target(*root); break;
-
         case Screen::titli_sorat: lay_out_titli_sorat(*root); break;
-
         case Screen::triple_chance: lay_out_triple_chance(*root); break;
     }
     return root;

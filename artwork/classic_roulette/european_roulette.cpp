@@ -65,11 +65,7 @@ void add_history(Node& screen) {
 
 void add_controls(Node& screen) {
     constexpr double rack_y = 641;
-    double x = table_box.x + 28;
-    for (const int value : european_roulette_coins) {
-        add_coin(screen, "NewRoul_coin_" + std::to_string(value), {x, rack_y}, value, 29);
-        x += 70;
-    }
+    add_coin_row(screen, "NewRoul_coin_", european_roulette_coins, {table_box.x + 28, rack_y}, 70);
     add_lamp_button(screen, "Newroulette_cancel_spc", {1044, rack_y - 25, 130, 50}, "REMOVE", tone::red);
     add_button(screen, "Btn_neighbour", {1186, rack_y - 25, 163, 50}, "NEIGHBOURS", tone::slate);
 

@@ -56,4 +56,13 @@ Clip& add_coin(Node& parent, std::string name, Point centre, int value, double r
     return coin;
 }
 
+void add_coin_row(Node& parent, const std::string& name_prefix, std::span<const int> values,
+                  Point first_centre, double pitch) {
+    constexpr double radius = 30;
+    for (int i = 0; i < std::ssize(values); ++i) {
+        add_coin(parent, name_prefix + std::to_string(values[i]), first_centre + Point{i * pitch, 0},
+                 values[i], radius);
+    }
+}
+
 }  // namespace quorvel::artwork

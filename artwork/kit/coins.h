@@ -1,6 +1,7 @@
 #pragma once
 
-#include <string_view>
+#include <span>
+#include <string>
 
 #include "artwork/kit/svg.h"
 #include "platform/clip.h"
@@ -19,5 +20,9 @@ Drawing coin_halo(double radius);
 
 /// A coin of a rack, with its value on it: look 1 resting, look 2 selected.
 Clip& add_coin(Node& parent, std::string name, Point centre, int value, double radius);
+
+/// A row of such coins, each named for its value.
+void add_coin_row(Node& parent, const std::string& name_prefix, std::span<const int> values,
+                  Point first_centre, double pitch);
 
 }  // namespace quorvel::artwork

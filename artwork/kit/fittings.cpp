@@ -56,9 +56,7 @@ Node& add_overlay(Node& parent, std::string name, Rect box, Colour felt, std::st
     overlay.drawing = Svg(stage_area).rect(stage_area, 0, {colour::night, 0.72}).finish();
 
     Svg svg(box.grown(16));
-    draw_panel(svg, box, felt);
-    draw_title(svg, title, {box.centre().x, box.y + 44});
-    draw_divider(svg, {box.centre().x, box.y + 76}, box.width * 0.7);
+    draw_titled_panel(svg, box, felt, title);
     add_picture(overlay, svg.finish());
     return overlay;
 }
@@ -74,8 +72,8 @@ Node& add_network_error(Node& parent, std::string name, Colour felt) {
     add_picture(overlay, sign.finish(), {box.centre().x, box.y + 136});
     overlay.add<Text>("", Rect{box.x + 50, box.y + 186, box.width - 100, 76},
                       wrapping(sized(type::body, type::label.size)),
-                      "The game server did not answer, so this round cannot go on. "
-                      "Your points are kept on the server, and the lobby will show them.");
+                      "The game server did not answer, so this round cannot go on.\n"
+                      "The lobby will show your points as the server has them.");
     add_picture(overlay, button_face(420, 54, "TAP TO RETURN TO THE LOBBY", tone::gold),
                 {box.centre().x, box.bottom() - 60});
     return overlay;

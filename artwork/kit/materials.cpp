@@ -75,6 +75,12 @@ void draw_panel(Svg& svg, Rect box, Colour felt) {
     svg.rect(box.grown(-8), corner_radius - 7, {}, {{colour::brass_light, 0.3}, 1});
 }
 
+void draw_titled_panel(Svg& svg, Rect box, Colour felt, std::string_view title) {
+    draw_panel(svg, box, felt);
+    draw_title(svg, title, {box.centre().x, box.y + 44});
+    draw_divider(svg, {box.centre().x, box.y + 76}, box.width * 0.7);
+}
+
 void draw_captioned_panel(Svg& svg, Rect box, Colour felt, std::string_view caption) {
     draw_panel(svg, box, felt);
     svg.text(caption, {box.centre().x, box.y + 25}, type::caption);

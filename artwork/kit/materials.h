@@ -30,6 +30,7 @@ void draw_well(Svg& svg, Rect box, double corner_radius = 9);
 /// A raised, opaque panel with a brass frame; its shadow needs 14 units around it.
 void draw_panel(Svg& svg, Rect box, Colour felt);
 
+void draw_titled_panel(Svg& svg, Rect box, Colour felt, std::string_view title);
 void draw_captioned_panel(Svg& svg, Rect box, Colour felt, std::string_view caption);
 
 /// A frame of light around a rounded box, for something that is staked or has won.

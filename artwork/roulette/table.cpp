@@ -198,6 +198,8 @@ Reel band_looks(double radius) {
     for (const int band : stake_bands) {
         Svg svg(Rect::centred(2 * radius, 2 * radius).grown(4));
         draw_coin(svg, radius, coin_colour(band), 0.74);
+        svg.circle({}, radius, {},
+                   {colour::ivory, radius / 16});  // sets it off from a cell of its own colour
         reel.looks.push_back({svg.finish()});
     }
     return reel;

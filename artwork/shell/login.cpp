@@ -42,9 +42,7 @@ Drawing backdrop() {
     draw_rail(svg, bottom_rail);
     svg.text("For Amusement Only No Cash Value", bottom_rail.centre(), type::body);
 
-    draw_panel(svg, card, felt::house);
-    draw_title(svg, "Welcome", {card.centre().x, card.y + 44});
-    draw_divider(svg, {card.centre().x, card.y + 76}, card.width * 0.7);
+    draw_titled_panel(svg, card, felt::house, "Welcome");
     return svg.finish();
 }
 
@@ -67,9 +65,7 @@ void add_forced_change(Node& screen) {
     constexpr Rect box{brand.x - password_panel_width / 2, card.y, password_panel_width,
                        password_panel_height};
     Svg svg(box.grown(16));
-    draw_panel(svg, box, felt::house);
-    draw_title(svg, "Choose a New Password", {box.centre().x, box.y + 44});
-    draw_divider(svg, {box.centre().x, box.y + 76}, box.width * 0.7);
+    draw_titled_panel(svg, box, felt::house, "Choose a New Password");
 
     Node& panel = screen.add("imp_changePwd_bg");
     panel.visible = false;

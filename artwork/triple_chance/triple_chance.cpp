@@ -52,11 +52,7 @@ void add_controls(Node& screen, Svg& backdrop) {
     draw_rail(backdrop, bottom_rail);
     add_message_line(screen, "tripple_info_txt", {790, 632, 560, 50});
     add_button(screen, "triple_backtolobby", {14, y, 104, 52}, "LOBBY", tone::slate);
-    double x = 180;
-    for (const int value : triple_chance_coins) {
-        add_coin(screen, "tripple_fun_coin_" + std::to_string(value), {x, y + 26}, value, 30);
-        x += 78;
-    }
+    add_coin_row(screen, "tripple_fun_coin_", triple_chance_coins, {180, y + 26}, 78);
     add_lamp_button(screen, "triple90_info_btn", {790, y, 104, 52}, "INFO", tone::slate);
     add_lamp_button(screen, "tripple90_previous_btn", {908, y, 130, 52}, "REBET", tone::blue);
     add_lamp_button(screen, "triple90_double_btn", {1052, y, 130, 52}, "DOUBLE", tone::green);

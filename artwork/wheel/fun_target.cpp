@@ -117,12 +117,9 @@ void add_type_in_box(Node& screen) {
 }
 
 void add_controls(Node& screen) {
-    for (int i = 0; i < std::ssize(fun_target_coins); ++i) {
-        const int row = i / 4;
-        const Point place{rack_box.centre().x + (i % 4 - 1.5) * 71, rack_box.y + 80 + row * 76};
-        add_coin(screen, "fortune_coin_" + std::to_string(fun_target_coins[i]), place, fun_target_coins[i],
-                 31);
-    }
+    constexpr std::span coins(fun_target_coins);
+    add_coin_row(screen, "fortune_coin_", coins.first(4), {rack_box.x + 48.5, rack_box.y + 80}, 71);
+    add_coin_row(screen, "fortune_coin_", coins.last(4), {rack_box.x + 48.5, rack_box.y + 156}, 71);
     add_lamp_button(screen, "fortune_cancel_spc", {30, 456, 150, 52}, "CANCEL LAST", tone::red);
     add_lamp_button(screen, "fortune_cancel_bet", {190, 456, 150, 52}, "CANCEL ALL", tone::red);
     add_button(screen, "fortune_previous_btn", {keys_box.x, 456, keys_box.width, 52}, "PREV BET", tone::blue)

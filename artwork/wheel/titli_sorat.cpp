@@ -145,11 +145,7 @@ void add_controls(Node& screen) {
     add_group("titli_even", board.right() - 103, "EVEN");
 
     constexpr double y = bottom_rail.y + 12;
-    double x = 54;
-    for (const int value : titli_coins) {
-        add_coin(screen, "titli_coin_" + std::to_string(value), {x, y + 26}, value, 30);
-        x += 78;
-    }
+    add_coin_row(screen, "titli_coin_", titli_coins, {54, y + 26}, 78);
     add_lamp_button(screen, "titli_cancel_spc", {740, y, 184, 52}, "CANCEL LAST", tone::red);
     add_lamp_button(screen, "titli_cancel_bet", {938, y, 184, 52}, "CANCEL ALL", tone::red);
     add_lamp_button(screen, "titli_bet_ok_btn", {1136, y, 214, 52}, "BET OK", tone::green);

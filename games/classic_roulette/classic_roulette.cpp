@@ -46,7 +46,7 @@ void ClassicRoulette::hook_buttons() {
 
 void ClassicRoulette::initial_conditions(const Start& start) {
     wheel_.turn_to(start.bot_rotation_value);
-    wheel_.rest_ball_on(start.win_position);
+    wheel_.rest_ball_on(start.round.win_position);
     const auto state = cycle_.initial_conditions(start.round);
     show_countdown(cycle_.remaining());
     if (state == RoundCycle::EntryState::BETTING) cycle_.show_info(variant_.info_at_betting_entry);

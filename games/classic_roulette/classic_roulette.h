@@ -14,8 +14,7 @@ namespace quorvel::classic_roulette {
 class ClassicRoulette : protected RoundCycle::Table {
 public:
     struct Start {
-        RoundCycle::Start round;
-        int win_position;  ///< the last result
+        RunningRound round;
         double bot_rotation_value;
     };
 

@@ -7,19 +7,10 @@ namespace quorvel::classic_roulette {
 namespace {
 
 ClassicRoulette::Start read_start_answer(const Answer& answer, const Variant& variant) {
-    std::vector<double> bet_array;
-    for (const BetPosition& position : variant.table().positions())
-        bet_array.push_back(answer[position.wire_key()].amount());
-    return {
-        .round = {.elapsed_seconds = answer["roulette_time"].elapsed_seconds(TimeFix::round_length),
-                  .game_play = answer["game_play"].numeric().value_or(0),
-                  .total_bet = answer["roulette_total_bet"].amount(),
-                  .stakes = std::move(bet_array),
-                  .won_amount = answer["roulette_won_amount"].amount(),
-                  .history = History(answer["roulette_history"])},
-        .win_position = answer["win_position"].whole_number(0, variant.round.highest_number),
-        .bot_rotation_value = answer["bot_rotation_value"].numeric().value_or(0),
-    };
+    std::vector<std::string> stake_keys;
+    for (const BetPosition& position : variant.table().positions()) stake_keys.push_back(position.wire_key());
+    return {.round = read_running_round(answer, "roulette_", stake_keys, variant.round.highest_number),
+            .bot_rotation_value = answer["bot_rotation_value"].numeric().value_or(0)};
 }
 
 template <class Roulette>

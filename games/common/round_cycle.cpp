@@ -36,7 +36,7 @@ RoundCycle::RoundCycle(const Context& context, const Variant& variant, Table& ta
           {variant.game_id, variant.highest_number, variant.count_up_tick},
           [this](const Take::Taken& taken) { completed_take_fn(taken); }, [this] { close_game_fn(); }) {}
 
-RoundCycle::EntryState RoundCycle::initial_conditions(const Start& start) {
+RoundCycle::EntryState RoundCycle::initial_conditions(const RunningRound& start) {
     clock_.start(TimeFix::round_length - start.elapsed_seconds);
     gamePlay_ = start.game_play;
     bet_accepted_ = start.total_bet > 0;

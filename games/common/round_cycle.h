@@ -2,12 +2,12 @@
 
 #include <optional>
 #include <string_view>
-#include <vector>
 
 #include "games/common/coin_rack.h"
 #include "games/common/gift_box.h"
 #include "games/common/history.h"
 #include "games/common/round_clock.h"
+#include "games/common/running_round.h"
 #include "games/common/stakes.h"
 #include "games/common/take.h"
 #include "games/common/time_fix.h"
@@ -59,15 +59,6 @@ public:
         ~Table() = default;
     };
 
-    /// The running round, as a start answer tells it.
-    struct Start {
-        int elapsed_seconds;
-        double game_play;
-        double total_bet;            ///< accepted already
-        std::vector<double> stakes;  ///< likewise, by position
-        double won_amount;           ///< not yet taken
-        History history;
-    };
     enum class EntryState { BETTING, WIN_PENDING, POLLING, CLOSED };
 
     struct Result {
@@ -81,7 +72,7 @@ public:
                int& time_fix);
 
     /// Starts the clock, draws the round's figures and stakes, and takes the round up where it stands.
-    EntryState initial_conditions(const Start& start);
+    EntryState initial_conditions(const RunningRound& start);
 
     int remaining() const { return clock_.remaining(); }
     bool betting_open() const { return betting_open_; }

@@ -28,4 +28,9 @@ void FlyingCoins::removeMovingCoins_fn() {
     }
 }
 
+void FlyingCoins::remove_at_once() {
+    for (const auto& coin : layer_.children()) visit_.tweens.cancel(*coin);
+    layer_.remove_children();
+}
+
 }  // namespace quorvel::timed_roulette

@@ -15,7 +15,7 @@ public:
 
     /// Starts a flight for every coin from where it stands.
     void removeMovingCoins_fn();
-    void remove_at_once() { layer_.remove_children(); }
+    void remove_at_once();
 
 private:
     Visit& visit_;

@@ -38,19 +38,11 @@ bool same_to_the_hundredth(double a, double b) {
 }  // namespace
 
 FunTarget::Start FunTarget::read_start(const Answer& answer) {
-    std::vector<double> bet_array(fun_target_numbers);
+    std::array<std::string, fun_target_numbers> stake_keys;
     for (int number = 0; number < fun_target_numbers; ++number)
-        bet_array[number] = answer["bet" + std::to_string(number) + "_value"].amount();
-    return {
-        .round = {.elapsed_seconds = answer["fortune_time"].elapsed_seconds(TimeFix::round_length),
-                  .game_play = answer["game_play"].numeric().value_or(0),
-                  .total_bet = answer["fortune_total_bet"].amount(),
-                  .stakes = std::move(bet_array),
-                  .won_amount = answer["fortune_won_amount"].amount(),
-                  .history = History(answer["fortune_history"])},
-        .win_position = answer["win_position"].whole_number(0, variant.highest_number),
-        .joker = answer["fortune_joker"].numeric().value_or(1),
-    };
+        stake_keys[number] = "bet" + std::to_string(number) + "_value";
+    return {.round = read_running_round(answer, "fortune_", stake_keys, variant.highest_number),
+            .joker = answer["fortune_joker"].numeric().value_or(1)};
 }
 
 FunTarget::FunTarget(const Context& context, Kept& kept, const Start& start)
@@ -67,11 +59,11 @@ FunTarget::FunTarget(const Context& context, Kept& kept, const Start& start)
 }
 
 void FunTarget::initial_conditions(const Start& start) {
-    rest_wheel_on(start.win_position, start.joker);
+    rest_wheel_on(start.round.win_position, start.joker);
     const auto state = cycle_.initial_conditions(start.round);
     time_txt_.text = "0 : " + std::to_string(cycle_.remaining());
     if (state != RoundCycle::EntryState::WIN_PENDING) return;
-    board_.position(start.win_position).play();
+    board_.position(start.round.win_position).play();
     cycle_.show_info("Please Take The Winning Points And Your Minimum Bet is 1");
 }
 

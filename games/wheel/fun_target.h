@@ -17,8 +17,7 @@ public:
         int time_fix = 0;
     };
     struct Start {
-        RoundCycle::Start round;
-        int win_position;  ///< the last result
+        RunningRound round;
         double joker;
     };
 

@@ -1,5 +1,7 @@
 #include "tests/harness/layout.h"
 
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "tests/harness/press_point.h"
@@ -11,8 +13,9 @@ void list_objects(Node& screen, const Node& branch, const std::string& prefix, n
     for (const auto& child : branch.children()) {
         const bool was_visible = std::exchange(child->visible, true);
         const bool named = !child->name().empty();
-        if (const auto point = named ? press_point(screen, *child) : std::nullopt) {
-            points[prefix + child->name()] = {static_cast<int>(point->x), static_cast<int>(point->y)};
+        if (named) {
+            const Point point = press_point(screen, *child).value_or(middle_of(*child));
+            points[prefix + child->name()] = {std::lround(point.x), std::lround(point.y)};
         }
         list_objects(screen, *child, named ? prefix + child->name() + '.' : prefix, points);
         child->visible = was_visible;

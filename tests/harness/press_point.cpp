@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/text.h"
+
 namespace quorvel::harness {
 
 std::optional<Point> press_point(Node& screen, const Node& object) {
@@ -24,7 +26,11 @@ std::optional<Point> press_point(Node& screen, const Node& object) {
 }
 
 Point middle_of(const Node& object) {
-    return object.to_stage().map(object.hit_area ? bounds_of(*object.hit_area).centre() : Point{});
+    const auto* text = dynamic_cast<const Text*>(&object);
+    const Rect box = object.hit_area   ? bounds_of(*object.hit_area)
+                     : text != nullptr ? text->box
+                                       : object.drawing.box();
+    return object.to_stage().map(box.centre());
 }
 
 }  // namespace quorvel::harness

@@ -138,6 +138,11 @@ TEST_F(StageTest, ATweenTakesItsPropertiesOverFromAnEarlierOne) {
     EXPECT_THAT(log, ElementsAre("second", "grown"));
     EXPECT_EQ(node.position, (Point{0, 50}));
     EXPECT_EQ(node.scale, (Scale{3, 3}));
+
+    tweens.start(node, {.duration = 1s, .position = Point{}, .on_complete = [] { FAIL(); }});
+    tweens.cancel(node);
+    stage.advance_to(9s);
+    EXPECT_EQ(node.position, (Point{0, 50}));
 }
 
 TEST_F(StageTest, OnlyAShownPlayingClipAsksForFrames) {
