@@ -31,8 +31,9 @@ void EventPump::request_frame() {
 }
 
 void EventPump::catch_up() {
-    if (const auto due = stage_.next_due())
+    if (const auto due = stage_.next_due()) {
         origin_ += std::max<Duration>(now() - *due - longest_catch_up, 0s);
+    }
     stage_.advance_to(now());
     if (requested_frame_ <= stage_.now()) requested_frame_.reset();
 }

@@ -20,8 +20,9 @@ Storage::Object FileStorage::read(const std::string& name) {
 
 void FileStorage::write(const std::string& name, const Object& object) {
     QJsonObject stored;
-    for (const auto& [key, value] : object)
+    for (const auto& [key, value] : object) {
         stored[QString::fromStdString(key)] = QString::fromStdString(value);
+    }
     QSaveFile file(path_of(name));
     if (!folder_.mkpath(".") || !file.open(QIODevice::WriteOnly)) return;
     file.write(QJsonDocument(stored).toJson());

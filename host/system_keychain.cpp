@@ -18,8 +18,9 @@ Job* new_job(QObject& parent) {
 void SystemKeychain::read(std::function<void(const std::string&)> on_secret) {
     auto* job = new_job<QKeychain::ReadPasswordJob>(jobs_);
     QObject::connect(job, &QKeychain::Job::finished, &jobs_, [this, job, on_secret = std::move(on_secret)] {
-        if (job->error() == QKeychain::NoError)
+        if (job->error() == QKeychain::NoError) {
             pump_.deliver([&] { on_secret(job->textData().toStdString()); });
+        }
     });
     job->start();
 }

@@ -10,8 +10,9 @@ namespace {
 // Rounded outward, so that no pixel at an edge is missed.
 QRegion scaled(const QRegion& region, double factor) {
     QRegion result;
-    for (const QRect area : region)
+    for (const QRect area : region) {
         result += QTransform::fromScale(factor, factor).mapRect(QRectF(area)).toAlignedRect();
+    }
     return result;
 }
 

@@ -16,8 +16,9 @@ std::string fixed_text(double value, Precision... precision) {
     const auto end =
         std::to_chars(buffer.begin(), buffer.end(), value, std::chars_format::fixed, precision...);
     std::string_view text(buffer.begin(), end.ptr);
-    if (text.starts_with('-') && text.find_first_not_of("-0.") == std::string_view::npos)
+    if (text.starts_with('-') && text.find_first_not_of("-0.") == std::string_view::npos) {
         text.remove_prefix(1);
+    }
     return std::string(text);
 }
 

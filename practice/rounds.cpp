@@ -13,8 +13,9 @@ constexpr int full_turn = 360;
 }  // namespace
 
 Rounds::Rounds(const RoundRules& rules, const Sources& sources) : rules_(rules), sources_(sources) {
-    for (Round round = 1 - draws_kept(); round < 1; ++round)
+    for (Round round = 1 - draws_kept(); round < 1; ++round) {
         record(round, sources_.draw(rules_.result_count));
+    }
 }
 
 void Rounds::advance(Time now, const std::function<void(const Draw&)>& settle) {
@@ -38,8 +39,9 @@ const Draw& Rounds::draw_of(Round round) const {
 std::vector<int> Rounds::history_up_to(Round round) const {
     std::vector<int> results;
     for (const Draw& draw : draws_) {
-        if (draw.round <= round && std::ssize(results) < rules_.history_length)
+        if (draw.round <= round && std::ssize(results) < rules_.history_length) {
             results.push_back(draw.result);
+        }
     }
     return results;
 }

@@ -50,8 +50,9 @@ Json TableGame::start(Account& player) {
     if (win_waits) show_draw(known, *seat.wager->draw);
 
     Json answer = answer_with(rules_.start_keys, known);
-    for (std::size_t i = 0; i < rules_.stake_keys.size(); ++i)
+    for (std::size_t i = 0; i < rules_.stake_keys.size(); ++i) {
         answer[rules_.stake_keys[i]] = amount(stakes[i]);
+    }
     return answer;
 }
 

@@ -62,8 +62,9 @@ void TripleChanceSockets::report_refused_bet(const Account& player) {
 
 std::vector<Server::Outgoing> TripleChanceSockets::take_outgoing() {
     std::vector<Server::Outgoing> outgoing;
-    for (const auto connection : std::exchange(strangers_, {}))
+    for (const auto connection : std::exchange(strangers_, {})) {
         outgoing.push_back({connection, std::nullopt});
+    }
     for (auto& [connection, listener] : listeners_) {
         for (const Json& message : catch_up(listener)) outgoing.push_back({connection, write_json(message)});
     }

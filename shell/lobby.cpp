@@ -46,8 +46,9 @@ void Lobby::game_selection_fn(Game& game) {
                       {.on_answer = [this, &game](const Answer& answer) { completed_start(game, answer); },
                        .on_failure =
                            [this, launch](Failure failure) {
-                               if (failure == Failure::unreadable && launch.unreadable_start_logs_out)
+                               if (failure == Failure::unreadable && launch.unreadable_start_logs_out) {
                                    context_.show_login();
+                               }
                            }});
 }
 

@@ -48,8 +48,9 @@ void LoginScreen::read_logindetails_fn() {
     // The keychain may answer late; by then the player's own typing goes first.
     context_.platform.keychain.read(
         context_.visit.guard([this, name = username_txt_.text](const std::string& password) {
-            if (!submitted_ && username_txt_.text == name && password_txt_.text.empty())
+            if (!submitted_ && username_txt_.text == name && password_txt_.text.empty()) {
                 password_txt_.text = password;
+            }
         }));
 }
 

@@ -36,8 +36,9 @@ Drawing backdrop() {
 void add_clock(Node& screen) {
     constexpr int seconds = 60;
     Reel reel;
-    for (int remaining = 1; remaining <= seconds; ++remaining)
+    for (int remaining = 1; remaining <= seconds; ++remaining) {
         reel.looks.push_back(dial_hand(remaining, seconds));
+    }
     Clip& clock = screen.add<Clip>("NewRoul_Timer", std::move(reel));
     clock.position = clock_place;
     clock.drawing = dial_face();

@@ -74,14 +74,16 @@ void add_zoom_toggle(Node& screen) {
 // What the big view moves; each gets its place from the small layout.
 void add_movers(Node& screen) {
     add_table(screen);
-    for (const int value : fun_roulette_coins)
+    for (const int value : fun_roulette_coins) {
         add_coin(screen, "roulette_coin_" + std::to_string(value), {}, value, 24.5);
+    }
     add_lamp_button(screen, "roulette_cancel_spc", Rect::centred(200, 44), "REMOVE", tone::red);
     add_lamp_button(screen, "roulette_cancel_bet", Rect::centred(200, 44), "CANCEL ALL", tone::red);
     add_lamp_button(screen, "roulette_bet_ok_btn", Rect::centred(150, 48), "BET OK", tone::green);
     add_zoom_toggle(screen);
-    for (const auto& mover : fun_layout::movers)
+    for (const auto& mover : fun_layout::movers) {
         screen.get(mover.name).position = {mover.small.x, mover.small.y};
+    }
 }
 
 }  // namespace

@@ -10,8 +10,9 @@ constexpr double track = dial_radius - 14;
 Drawing comet(Colour colour) {
     constexpr int tail = 12;
     Svg svg(Rect::centred(2 * track + 14, 2 * track + 14));
-    for (int i = 0; i < tail; ++i)
+    for (int i = 0; i < tail; ++i) {
         svg.wedge(track - 3.5, track + 3.5, -90 + i * 9.0, -81 + i * 9.0, {colour, 1 - 1.0 * i / tail});
+    }
     return svg.circle({0, -track}, 6, colour::white, {colour, 1.5}).finish();
 }
 

@@ -151,8 +151,9 @@ Svg& Svg::end_group() {
 
 Svg& Svg::shape(const std::string& opening, const Paint& fill, const Stroke& stroke) {
     shapes_ += opening + painted("fill", fill);
-    if (stroke.paint.value != "none")
+    if (stroke.paint.value != "none") {
         shapes_ += painted("stroke", stroke.paint) + attribute("stroke-width", stroke.width);
+    }
     shapes_ += "/>";
     return *this;
 }

@@ -42,8 +42,9 @@ struct Track {
         const Point right{box.right() - outer, left.y};
         const double cell = (right.x - left.x) / straight;
         if (cells <= straight) return left + Point{cells * cell, -radius};
-        if (cells <= bottom_start)
+        if (cells <= bottom_start) {
             return right + on_circle(radius, -90 + 180 * (cells - straight) / right_bend);
+        }
         if (cells <= bottom_end) return right + Point{(bottom_start - cells) * cell, radius};
         return left + on_circle(radius, 90 + 180 * (cells - bottom_end) / left_bend);
     }
@@ -51,8 +52,9 @@ struct Track {
     /// Adds a stretch of one of the track's edges to an outline.
     void trace(Polygon& outline, double from, double to, double radius) const {
         const int steps = std::max(1, static_cast<int>(std::abs(to - from) * 8));
-        for (int step = 0; step <= steps; ++step)
+        for (int step = 0; step <= steps; ++step) {
             outline.push_back(at(std::lerp(from, to, 1.0 * step / steps), radius));
+        }
     }
 };
 

@@ -49,8 +49,9 @@ public:
             case BetKind::even_chance: return spot_of(outside(1, 2 * even_chance_place(position.name), 2));
             default: break;
         }
-        if (lowest == 0 || highest == double_zero)
+        if (lowest == 0 || highest == double_zero) {
             return spot_of(Rect::around(zero_bet_place(position.name), finger + 4, finger + 4));
+        }
 
         const Point first = cell(lowest).centre();
         const Point last = cell(highest).centre();
@@ -227,8 +228,9 @@ void add_bet_table(Node& parent, const BetTable& table, const TableLayout& layou
     // The bets on the lines lie over the cells, for the pointer and for the coins.
     for (const bool cells : {true, false}) {
         for (const BetPosition& position : table.positions()) {
-            if (has_cell(position.kind) == cells)
+            if (has_cell(position.kind) == cells) {
                 add_position(parent, position, grid.spot(position), layout.coin_flattening);
+            }
         }
     }
 }

@@ -66,8 +66,9 @@ void add_summary_page(Node& screen, const TimedVariant& variant, Colour felt) {
     Node& panel = add_overlay(screen, variant.own("history_pannel"), page, felt, "Your Rounds");
     Svg svg(page);
     draw_well(svg, list.grown(3));
-    for (const Column& column : columns)
+    for (const Column& column : columns) {
         svg.text(column.heading, {list.x + column.x + column.width / 2, list.y - 20}, type::caption);
+    }
     add_picture(panel, svg.finish());
 
     panel.add<ScrollPane>("historyscrlpane", "history_mc", list.width, list.height, scroll_thumb())
@@ -81,8 +82,9 @@ std::shared_ptr<Node> make_history_item() {
     constexpr Rect rule{12, summary_row_pitch - 1, list.width - 24, 1};
     auto item = std::make_shared<Node>();
     item->drawing = Svg(rule).rect(rule, 0, {colour::brass_light, 0.3}).finish();
-    for (const Column& column : columns)
+    for (const Column& column : columns) {
         item->add<Text>(column.name, Rect{column.x + 4, 0, column.width - 8, summary_row_pitch}, type::label);
+    }
     return item;
 }
 

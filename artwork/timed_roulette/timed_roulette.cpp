@@ -86,8 +86,9 @@ void add_dial(Node& screen, int span) {
     needle.drawing = dial_face();
     needle.visible = false;
     Reel reel;
-    for (int remaining = span - 1; remaining >= 0; --remaining)
+    for (int remaining = span - 1; remaining >= 0; --remaining) {
         reel.looks.push_back(dial_hand(remaining, span));
+    }
     needle.add<Clip>("Timer_Anim", std::move(reel));
     needle.add<Text>("display_txt", Rect::centred(72, 60), type::display);
 }

@@ -94,8 +94,9 @@ public:
         Node& window = screen.add(std::move(name));
         const double rows_x =
             rows_on_left_ ? grid_.x - 3 - shortcut_depth / 2 : grid_.right() + 3 + shortcut_depth / 2;
-        for (int i = 0; i < side * side; ++i)
+        for (int i = 0; i < side * side; ++i) {
             add_cell(window, "point_" + std::to_string(i), place(i % side, i / side), design_);
+        }
         for (int i = 0; i < side; ++i) {
             add_shortcut(window, "tripple_row_" + std::to_string(i), row_reel_,
                          Rect::around({rows_x, place(0, i).y}, shortcut_depth, pitch));
@@ -178,8 +179,9 @@ void add_triple_board(Node& screen, Svg& backdrop) {
 
     draw_idle_cells(backdrop, triple_grid, side, side, triples_colour);
     const WindowMaker triples(triple_grid, /*rows_on_left=*/false);
-    for (int i = 0; i < side; ++i)
+    for (int i = 0; i < side; ++i) {
         triples.add_window(screen, "tripple_window_" + std::to_string(i)).visible = i == 0;
+    }
     add_tabs(screen);
     add_random_picks(screen, backdrop, "tripleRand_", triple_random_picks, triple_grid.x);
 

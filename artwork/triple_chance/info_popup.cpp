@@ -20,11 +20,13 @@ void add_slip_section(Node& slip, const std::string& name, std::string_view titl
     draw_well(svg, box);
     svg.rect({box.x + 4, box.y + 4, box.width - 8, 34}, 6, colour)
         .text(title, {box.centre().x, box.y + 21}, type::label);
-    for (int row = 0; row < play_slip_rows; ++row)
+    for (int row = 0; row < play_slip_rows; ++row) {
         svg.rect({box.x + 10, box.y + 68 + row * slip_row_height, box.width - 20, 1}, 0,
                  {colour::brass_light, 0.25});
-    for (int column = 0; column < std::ssize(columns); ++column)
+    }
+    for (int column = 0; column < std::ssize(columns); ++column) {
         svg.text(columns[column][1], {box.x + (column + 0.5) * width, box.y + 54}, type::caption);
+    }
     add_picture(slip, svg.finish());
 
     for (int row = 0; row < play_slip_rows; ++row) {

@@ -60,21 +60,24 @@ void add_hub(Node& screen, Point centre) {
     constexpr int looks = 30;
     Svg rosette(Rect::centred(2 * hub_radius + 4, 2 * hub_radius + 4));
     rosette.circle({}, hub_radius, darker(felt::triple_chance, 0.5), {colour::brass_light, 3});
-    for (int ray = 0; ray < 8; ++ray)
+    for (int ray = 0; ray < 8; ++ray) {
         rosette.begin_group({}, ray * 45.0)
             .polygon({{8, 0}, {26, -8}, {48, 0}, {26, 8}}, ray % 2 == 0 ? colour::brass_light : colour::brass)
             .end_group();
+    }
     const Drawing star = rosette.circle({}, 11, colour::brass_shine, {colour::brass_dark, 1}).finish();
     Reel turning;
-    for (int look = 1; look <= looks; ++look)
+    for (int look = 1; look <= looks; ++look) {
         turning.looks.push_back(
             {.drawing = star, .rotation = -360.0 * (look - still_inner_wheel_look) / looks});
+    }
     screen.add<Clip>("inner_rotating_wheel", std::move(turning)).position = centre;
 
     Reel plates;
     for (const Colour colour : {colour::brass_light, lighter(triples_colour, 0.4),
-                                lighter(doubles_colour, 0.4), lighter(singles_colour, 0.4)})
+                                lighter(doubles_colour, 0.4), lighter(singles_colour, 0.4)}) {
         plates.looks.push_back({hub(colour)});
+    }
     Clip& plate = screen.add<Clip>("tripleCenter", std::move(plates));
     plate.position = centre;
     plate.visible = false;
@@ -93,9 +96,10 @@ void add_pointer(Node& screen, Point centre) {
 
     const Drawing glow = glowing_frame(slot, 9, colour::glow);
     Reel reel{{Look{}}, 2};
-    for (int i = 0; i < pulse_looks; ++i)
+    for (int i = 0; i < pulse_looks; ++i) {
         reel.looks.push_back(
             {.drawing = glow, .alpha = 1 - 0.6 * std::sin(to_radians(180.0 * i / pulse_looks))});
+    }
     Clip& highlight = screen.add<Clip>("winGlow90", std::move(reel));
     highlight.position = centre;
     highlight.visible = false;
@@ -120,9 +124,10 @@ void add_three_wheels(Node& screen, Svg& backdrop, Point centre) {
               0.7);
     backdrop.circle(centre, rim_radius, wood(backdrop), {brass(backdrop), 3})
         .circle(centre, face_radius, colour::night);
-    for (int bulb = 0; bulb < 30; ++bulb)
+    for (int bulb = 0; bulb < 30; ++bulb) {
         backdrop.circle(centre + on_circle(face_radius + 8.5, bulb * 12.0), 3.6, colour::glow,
                         {colour::brass_dark, 0.8});
+    }
 
     for (int index = 0; index < std::ssize(rings); ++index) {
         Node& wheel = screen.add(rings[index].wheel);

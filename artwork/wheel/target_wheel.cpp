@@ -13,8 +13,9 @@ constexpr double straight_up = -90;
 
 Polygon star(double radius, double waist, int points) {
     Polygon outline;
-    for (int i = 0; i < 2 * points; ++i)
+    for (int i = 0; i < 2 * points; ++i) {
         outline.push_back(on_circle(i % 2 == 0 ? radius : waist, straight_up + 180.0 * i / points));
+    }
     return outline;
 }
 
@@ -52,8 +53,9 @@ Drawing centre_disc(bool joker) {
             .end_group();
         return svg.text("JOKER", {0, 39}, type::label).finish();
     }
-    for (int ring = 0; ring < 5; ++ring)
+    for (int ring = 0; ring < 5; ++ring) {
         svg.circle({}, centre_radius - 7 - ring * 13, ring % 2 == 0 ? colour::pocket_red : colour::ivory);
+    }
     return svg
         .circle({}, centre_radius - 7,
                 svg.vertical({{0, colour::white, 0.4}, {0.45, colour::white, 0}, {1, colour::black, 0.3}}))
@@ -112,8 +114,9 @@ void add_stars(Node& screen, Point centre) {
     for (int spray = 0; spray < sprays; ++spray) {
         Svg svg(Rect::centred(640, 420));
         for (int i = 0; i < 18; ++i) {
-            const double angle = (i % 2 == 0 ? 0 : 180) + (i / 2 - 4) * 10.5;
-            const double size = (i / 2 + spray) % sprays == 0 ? 15 : 7;
+            const int pair = i / 2;
+            const double angle = (i % 2 == 0 ? 0 : 180) + (pair - 4) * 10.5;
+            const double size = (pair + spray) % sprays == 0 ? 15 : 7;
             svg.begin_group(on_circle(i % 4 < 2 ? 256 : 286, angle))
                 .polygon(star(size, size * 0.42, 5), {colour::glow, size / 15})
                 .end_group();

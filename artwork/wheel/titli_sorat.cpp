@@ -162,14 +162,16 @@ void lay_out_titli_sorat(Node& screen) {
     add_message_line(screen, "titli_info_txt", {230, 10, 526, 44});
     add_readout(screen, "titli_time_txt", clock_box, "TIME", type::display);
     add_warning_blink(screen, "titli_time_blink", clock_box);
-    for (int slot = 0; slot < 10; ++slot)
+    for (int slot = 0; slot < 10; ++slot) {
         screen.add<Text>("hist_" + std::to_string(slot), Rect::around(history_place(slot), 56, 34),
                          type::figure);
+    }
 
     add_picture(screen, picture("titli/butterfly", Rect::centred(100, 80)), {board.centre().x, groups_y + 4});
-    for (const double y : {270.0, 410.0})
+    for (const double y : {270.0, 410.0}) {
         add_picture(screen, picture("titli/butterfly", Rect::centred(90, 72)), {clock_box.centre().x, y})
             .rotation = y < 300 ? 18 : -14;
+    }
 
     for (int index = 0; index < std::ssize(titli_pictures); ++index) add_card(screen, index);
     add_controls(screen);

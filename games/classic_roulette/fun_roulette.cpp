@@ -16,8 +16,9 @@ Colour history_colour(PocketColour pocket) {
 // numbers.
 std::string fixed_bet_calculation(const std::vector<double>& win_values) {
     std::string list;
-    for (const double win_value : win_values)
+    for (const double win_value : win_values) {
         list += (list.empty() ? "\"" : ",\"") + two_decimals(win_value / 36) + '"';
+    }
     return '[' + list + ']';
 }
 

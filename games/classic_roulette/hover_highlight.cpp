@@ -14,8 +14,9 @@ HoverHighlight::HoverHighlight(const BetPositions& positions, bool shows_hand, S
 }
 
 void HoverHighlight::put_all_out() const {
-    for (int position = 0; position < positions_.table().size(); ++position)
+    for (int position = 0; position < positions_.table().size(); ++position) {
         positions_.clip(position).show_look(look::idle);
+    }
 }
 
 void HoverHighlight::display_glow_fn(int position) {
@@ -23,8 +24,9 @@ void HoverHighlight::display_glow_fn(int position) {
     lit_before_[position] = any_lit_before_ = true;
     positions_.clip(position).show_look(look::lit);
     positions_.clip(position).hand_pointer = shows_hand_;
-    for (const int number : positions_.table().positions()[position].numbers)
+    for (const int number : positions_.table().positions()[position].numbers) {
         positions_.number_clip(number).show_look(look::lit);
+    }
 }
 
 void HoverHighlight::hide_glow_fn(int position) const {

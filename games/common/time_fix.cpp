@@ -23,8 +23,9 @@ void TimeFix::timefix_fn() {
     context_.api.call("time", {{"game_id", std::string(game_id_)}},
                       {.on_answer =
                            [this](const Answer& answer) {
-                               if (const auto seconds = answer["seconds"].numeric())
+                               if (const auto seconds = answer["seconds"].numeric()) {
                                    completed_timefix_fn(*seconds);
+                               }
                            },
                        .on_failure =
                            [this](Failure failure) {

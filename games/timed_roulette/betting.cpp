@@ -140,8 +140,9 @@ void Betting::rebet_fn() {
 
 void Betting::doubleUp_fn() {
     context_.play(button_sound);
-    for (int position = 0; position < stakes.size(); ++position)
+    for (int position = 0; position < stakes.size(); ++position) {
         stakes.place(position, stakes.value(position));
+    }
     show_amounts();
 }
 

@@ -13,8 +13,9 @@ constexpr Point destination{0, 400};
 void FlyingCoins::winCoins_fn(BetPositions& positions, int number) {
     for (int position = 0; position < positions.table().size(); ++position) {
         if (std::ranges::count(positions.table().positions()[position].numbers, number) == 0) continue;
-        if (const auto coin = positions.lift_coin(position))
+        if (const auto coin = positions.lift_coin(position)) {
             layer_.adopt(coin).position = positions.clip(position).position;
+        }
     }
     removeMovingCoins_fn();
 }

@@ -81,7 +81,7 @@ void Betting::hook_shortcut(const Shortcut& shortcut) {
 }
 
 void Betting::hook_random_picks(const std::string& prefix, std::span<const int> counts,
-                                std::function<int()> first_cell) {
+                                const std::function<int()>& first_cell) {
     for (const int count : counts) {
         Clip& button = screen_.get<Clip>(prefix + std::to_string(count));
         button.get<Text>("txt").text = std::to_string(count);

@@ -27,7 +27,7 @@ private:
     void hook_cell(int cell);
     void hook_shortcut(const Shortcut& shortcut);
     void hook_random_picks(const std::string& prefix, std::span<const int> counts,
-                           std::function<int()> first_cell);
+                           const std::function<int()>& first_cell);
     void set_open(bool open);
 
     bool place(int cell, double amount);

@@ -22,8 +22,9 @@ std::vector<double> cell_caps() {
 Board::Board(const Context& context)
     : stakes(context.login.game_balance, cell_caps(), [this](int index) { display(index); }) {
     const Visit& visit = context.visit;
-    for (int digit = 0; digit < single_cell.count; ++digit)
+    for (int digit = 0; digit < single_cell.count; ++digit) {
         cells_.push_back(&visit.get<Clip>("single_" + std::to_string(digit)));
+    }
     add_window(visit.get("double_window"));
     for (int index = 0; index < triple_windows; ++index) {
         add_window(*triple_windows_.emplace_back(&visit.get("tripple_window_" + std::to_string(index))));
@@ -73,8 +74,9 @@ void Board::display(int index) const {
 
 void Board::rest_shortcuts_of_window(int first_cell) const {
     for (const Shortcut& shortcut : shortcuts_) {
-        if (shortcut.first_cell >= first_cell && shortcut.first_cell < first_cell + window_size)
+        if (shortcut.first_cell >= first_cell && shortcut.first_cell < first_cell + window_size) {
             shortcut.clip->show_look(look::idle);
+        }
     }
 }
 

@@ -14,7 +14,7 @@ const std::string win_field = "triple90_history_Win";
 const std::string result_field = "triple90_history_result";
 
 std::string padded_result(const Answer& result) {
-    const std::string text = result.text();
+    std::string text = result.text();
     if (!result.is_text() || text.size() > 2) return text;
     return (text.size() == 2 ? "0" : "00") + text;
 }
@@ -63,8 +63,9 @@ void InfoPopup::display_info_popup_fn() {
     show_tab(Tab::play_slip);
     for (Section& section : sections_) {
         section.selected.clear();
-        for (int cell = section.first_cell; cell < section.first_cell + section.cell_count; ++cell)
+        for (int cell = section.first_cell; cell < section.first_cell + section.cell_count; ++cell) {
             section.selected.push_back(cell);
+        }
         section.first_shown = 0;
         turn_page(section, 0);
     }
@@ -111,8 +112,9 @@ void InfoPopup::view_summary_fn() {
                       {.on_answer = [this](const Answer& answer) { completed_gamesummary_fn(answer); },
                        .on_failure =
                            [this](Failure failure) {
-                               if (failure == Failure::unreadable)
+                               if (failure == Failure::unreadable) {
                                    total_won_txt_.visible = total_play_txt_.visible = true;
+                               }
                            }});
 }
 

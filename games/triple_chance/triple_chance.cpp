@@ -31,8 +31,9 @@ TripleChance::TripleChance(const Context& context, std::optional<double>& uniqid
 
 void TripleChance::connect() {
     const auto socket_data_fn = [this](const std::string& text) {
-        if (const auto message = read_message(text))
+        if (const auto message = read_message(text)) {
             std::visit([this](const auto& known) { on(known); }, *message);
+        }
     };
     context_.visit.connect(context_.platform.sockets, context_.server.server_ip, context_.server.tpl_port,
                            {.on_connected = [this] { context_.visit.send(greeting(context_.login)); },
@@ -44,8 +45,9 @@ void TripleChance::getvaluesfromserver() {
     context_.api.call("init", {{"game_id", game_id}},
                       {.on_answer =
                            [this](const Answer& answer) {
-                               if (answer["status"].is_true())
+                               if (answer["status"].is_true()) {
                                    handlecomplete(answer["credit"].number(), answer["play_id"].numeric());
+                               }
                                if (answer["status"].is_false()) display_networkerror();
                            },
                        .on_failure = [this](Failure) { display_networkerror(); }});

@@ -63,8 +63,9 @@ private:
 std::optional<Message> read_message(const std::string& text) try {
     const Answer message = Answer::parse(text);
     const Answer type = message["messsage"];
-    if (type.is("initial_start"))
+    if (type.is("initial_start")) {
         return InitialStart{read_remaining(message), read_last_result(message), read_histories(message)};
+    }
     if (type.is("start_timer")) return StartTimer{read_last_result(message), read_histories(message)};
     if (type.is("time_reset")) return TimeReset{read_remaining(message)};
     if (type.is("angle_no")) {

@@ -39,8 +39,9 @@ bool same_to_the_hundredth(double a, double b) {
 
 FunTarget::Start FunTarget::read_start(const Answer& answer) {
     std::array<std::string, fun_target_numbers> stake_keys;
-    for (int number = 0; number < fun_target_numbers; ++number)
+    for (int number = 0; number < fun_target_numbers; ++number) {
         stake_keys[number] = "bet" + std::to_string(number) + "_value";
+    }
     return {.round = read_running_round(answer, "fortune_", stake_keys, variant.highest_number),
             .joker = answer["fortune_joker"].numeric().value_or(1)};
 }
@@ -82,8 +83,9 @@ void FunTarget::show_countdown(int remaining) {
 void FunTarget::end_betting_time() {
     diamond_.show_look(look::idle);
     betting_.end_betting_time();
-    if (!cycle_.bet_accepted() && cycle_.won_amount() == 0 && !cycle_.has_unsent_stakes())
+    if (!cycle_.bet_accepted() && cycle_.won_amount() == 0 && !cycle_.has_unsent_stakes()) {
         cycle_.show_info("Bet Time Over");
+    }
 }
 
 // A win that is not what the stakes on this table earn means that client and server disagree about the bet.

@@ -66,8 +66,9 @@ bool FunTargetBetting::place_and_hold(int number) {
 }
 
 bool FunTargetBetting::place_one_coin(int number) {
-    if (addbalance_.visible || stakes_.place(number, rack_.coin_value()) != Stakes::Placing::placed)
+    if (addbalance_.visible || stakes_.place(number, rack_.coin_value()) != Stakes::Placing::placed) {
         return false;
+    }
     show_placed();
     context_.play(sound::bet_snd);
     return true;

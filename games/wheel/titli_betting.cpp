@@ -57,8 +57,9 @@ void TitliBetting::set_open(bool open) {
     open_ = open;
     rack_.locked = !open;
     light_stake_buttons(look::idle);
-    for (const Group& group : groups)
+    for (const Group& group : groups) {
         screen_.get<Clip>(group.button).show_look(open ? look::lit : look::idle);
+    }
 }
 
 void TitliBetting::show_balance() const {

@@ -51,8 +51,9 @@ TitliSorat::TitliSorat(const Context& context, Kept& kept, const Start& start)
           context, board_, [this](int picture) { return stop_chase_at(picture); },
           [this] { close_game_fn(); }),
       gamePlay_(start.play_id) {
-    for (const char* exit : {"titli_exit_btn", "close_titli"})
+    for (const char* exit : {"titli_exit_btn", "close_titli"}) {
         screen_.get(exit).hook(Pointer::click, [this] { close_game_fn(); });
+    }
 
     clock_.start(TimeFix::round_length - start.elapsed_seconds);
     time_txt_.text = std::to_string(clock_.remaining());

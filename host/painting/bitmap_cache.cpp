@@ -43,8 +43,9 @@ void BitmapCache::begin_frame(const std::vector<Item>& items) {
 void BitmapCache::add_new_drawings(const std::vector<Item>& items) {
     std::vector<const Item*> new_drawings;
     for (const Item& item : items) {
-        if (item.drawing != nullptr && pictures_.try_emplace(item.fingerprint).second)
+        if (item.drawing != nullptr && pictures_.try_emplace(item.fingerprint).second) {
             new_drawings.push_back(&item);
+        }
     }
     const std::vector<Bitmap> bitmaps = rasterise_drawings(new_drawings);
     for (std::size_t i = 0; i < bitmaps.size(); ++i) {

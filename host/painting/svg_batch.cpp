@@ -29,8 +29,9 @@ QImage blank_image(QSize size) {
     constexpr std::size_t large_page = 2 << 20;
     void* start = image.bits();
     auto length = static_cast<std::size_t>(image.sizeInBytes());
-    if (std::align(large_page, large_page, start, length) != nullptr)
+    if (std::align(large_page, large_page, start, length) != nullptr) {
         madvise(start, length - length % large_page, MADV_HUGEPAGE);
+    }
 #endif
     return image;
 }

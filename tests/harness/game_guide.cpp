@@ -10,29 +10,33 @@ using Positions = std::vector<GameGuide::Position>;
 
 Positions roulette_positions(const BetTable& table, const std::string& holder = "") {
     Positions positions;
-    for (const BetPosition& position : table.positions())
+    for (const BetPosition& position : table.positions()) {
         positions.push_back({holder + position.name, holder + position.name + ".txt", BetTable::stake_cap});
+    }
     return positions;
 }
 
 Positions wheel_positions(const std::string& prefix, int count) {
     Positions positions;
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < count; ++i) {
         positions.push_back({prefix + std::to_string(i), "bet_txt" + std::to_string(i), 5000});
+    }
     return positions;
 }
 
 Positions triple_chance_cells() {
     Positions cells;
     const auto add = [&](const std::string& prefix, int count, const CellKind& kind) {
-        for (int i = 0; i < count; ++i)
+        for (int i = 0; i < count; ++i) {
             cells.push_back(
                 {prefix + std::to_string(i), prefix + std::to_string(i) + ".value_txt", kind.maxvalue});
+        }
     };
     add("single_", 10, single_cell);
     add("double_window.point_", 100, double_cell);
-    for (int window = 0; window < 10; ++window)
+    for (int window = 0; window < 10; ++window) {
         add("tripple_window_" + std::to_string(window) + ".point_", 100, triple_cell);
+    }
     return cells;
 }
 

@@ -135,8 +135,9 @@ int Network::count(std::string_view operation) const {
 
 Request& Network::last(std::string_view operation) {
     const auto found = std::ranges::find(requests.rbegin(), requests.rend(), operation, &Request::operation);
-    if (found == requests.rend())
+    if (found == requests.rend()) {
         throw std::logic_error("no such request was sent: " + std::string(operation));
+    }
     return *found;
 }
 
@@ -152,8 +153,9 @@ std::optional<Instant> Network::next_due() const {
 }
 
 void Network::run_due() {
-    while (!arrivals_.empty() && arrivals_.begin()->first <= stage_.now())
+    while (!arrivals_.empty() && arrivals_.begin()->first <= stage_.now()) {
         arrivals_.extract(arrivals_.begin()).mapped()();
+    }
     for (auto& [number, message] : server_.take_outgoing(server_time())) {
         if (message) interference.damage(*message);
         in_transit([&link = links[number], message = std::move(message)] {

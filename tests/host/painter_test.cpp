@@ -43,8 +43,9 @@ protected:
     QImage painted_anew() const {
         QImage fresh(frame.size(), frame.format());
         Painter other;
-        do other.paint(stage, fresh);
-        while (!other.settled());
+        do {
+            other.paint(stage, fresh);
+        } while (!other.settled());
         return fresh;
     }
 

@@ -23,8 +23,9 @@ TEST(NumberText, AmountsHaveNoExponentAndNoMinusZero) {
 TEST(NumberText, OnlyFiniteDecimalTextsAreNumbers) {
     EXPECT_EQ(parse_number(" 1250.5 "), 1250.5);
     EXPECT_EQ(parse_number("+7"), 7);
-    for (const char* text : {"", "12abc", "nan", "inf", "1e999", "true"})
+    for (const char* text : {"", "12abc", "nan", "inf", "1e999", "true"}) {
         EXPECT_FALSE(parse_number(text)) << text;
+    }
 }
 
 }  // namespace

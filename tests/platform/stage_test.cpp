@@ -11,7 +11,7 @@ namespace {
 using testing::ElementsAre;
 
 struct StageTest : testing::Test {
-    Node& add_button(const std::string& name, Point at) {
+    Node& add_button(const std::string& name, Point at) const {
         Node& button = stage.visit().screen().add(name);
         button.position = at;
         button.hit_area = Rect::centred(20, 20);

@@ -19,8 +19,9 @@ protected:
 
     std::vector<Json> messages() {
         std::vector<Json> all;
-        for (const auto& outgoing : server.take_outgoing(now))
+        for (const auto& outgoing : server.take_outgoing(now)) {
             all.push_back(Json::parse(outgoing.message.value()));
+        }
         return all;
     }
 
@@ -32,8 +33,9 @@ protected:
                     {"total_bet", 1},
                     {"single_betvalues", stakes(10)},
                     {"double_betvalues", stakes(100)}};
-        for (int window = 0; window < 10; ++window)
+        for (int window = 0; window < 10; ++window) {
             values["tripple_betvalues_" + std::to_string(window)] = stakes(100);
+        }
         values.update(lists);
         send("/index", "test1=" + values.dump());
     }

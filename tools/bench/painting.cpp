@@ -92,8 +92,9 @@ void measure_full_board() {
     for (int i = 0; i < 10; ++i) {
         const std::string digit = std::to_string(i);
         for (const std::string& control :
-             {"single_" + digit, "double_window.tripple_row_" + digit, "tripple_select_" + digit})
+             {"single_" + digit, "double_window.tripple_row_" + digit, "tripple_select_" + digit}) {
             rig.click(control);
+        }
         rig.click("tripleRand_100");
     }
     rig.paint();

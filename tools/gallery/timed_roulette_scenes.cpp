@@ -18,8 +18,9 @@ void play_a_round(harness::Rig& rig, const Shoot& shoot, const char* lobby_butto
     rig.wait(8s);
     rig.click("coin12");
     for (const char* position :
-         {"pt23", "pt23", "pt0", "split_8_11", "corner_19_20_22_23", "street_9", "line_1"})
+         {"pt23", "pt23", "pt0", "split_8_11", "corner_19_20_22_23", "street_9", "line_1"}) {
         rig.click(position);
+    }
     rig.click("coin15");
     rig.click("red", 3);
     rig.click("twelve_1");

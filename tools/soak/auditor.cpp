@@ -20,8 +20,9 @@ double sum_of(const Answer& list) {
 
 double sum_of_post(const Answer& post) {
     double sum = sum_of(post["single_betvalues"]) + sum_of(post["double_betvalues"]);
-    for (int window = 0; window < 10; ++window)
+    for (int window = 0; window < 10; ++window) {
         sum += sum_of(post["tripple_betvalues_" + std::to_string(window)]);
+    }
     return sum;
 }
 

@@ -57,10 +57,12 @@ void Faults::damage(std::string& text) {
 
     json answer = json::parse(text);
     if (happens("key missing", rarity)) answer.erase(random_key(answer, dice_));
-    if (!answer.empty() && happens("wrong type", rarity))
+    if (!answer.empty() && happens("wrong type", rarity)) {
         answer[random_key(answer, dice_)] = dice_.pick(wrong_types);
-    if (!answer.empty() && happens("number out of range", rarity / 2))
+    }
+    if (!answer.empty() && happens("number out of range", rarity / 2)) {
         answer[random_key(answer, dice_)] = dice_.pick(odd_numbers);
+    }
     text = answer.dump();
 
     if (happens("deep nesting", rarity * 4)) {

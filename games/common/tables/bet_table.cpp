@@ -106,24 +106,28 @@ void BetTable::add_inside_bets() {
         if (n % 3 != 0) add_named_for_numbers(BetKind::split, {n, n + 1});
     }
     for (int column = 1; column <= 3; ++column) {
-        for (int n = column; n + 3 <= highest_number; n += 3)
+        for (int n = column; n + 3 <= highest_number; n += 3) {
             add_named_for_numbers(BetKind::split, {n, n + 3});
+        }
     }
     for (int n = 1; n + 4 <= highest_number; ++n) {
         if (n % 3 != 0) add_named_for_numbers(BetKind::corner, {n, n + 1, n + 3, n + 4});
     }
-    for (int k = 1; k <= streets; ++k)
+    for (int k = 1; k <= streets; ++k) {
         add(BetKind::street, numbered("street_", k), numbers_between(3 * k - 2, 3 * k));
-    for (int k = 1; k < streets; ++k)
+    }
+    for (int k = 1; k < streets; ++k) {
         add(BetKind::line, numbered("line_", k), numbers_between(3 * k - 2, 3 * k + 3));
+    }
 }
 
 void BetTable::add_outside_bets() {
     for (int k = 1; k <= 3; ++k) {
         add(BetKind::column, numbered("column_", k), numbers_where([=](int n) { return n % 3 == k % 3; }));
     }
-    for (int k = 1; k <= 3; ++k)
+    for (int k = 1; k <= 3; ++k) {
         add(BetKind::dozen, numbered("twelve_", k), numbers_between(12 * k - 11, 12 * k));
+    }
 
     constexpr auto chance = BetKind::even_chance;
     add(chance, "first_1to18", numbers_between(1, 18));

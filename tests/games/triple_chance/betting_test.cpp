@@ -32,8 +32,9 @@ TEST_F(TripleBetting, ThePostHasItsListsOnlyWithStakes) {
     expected["current_balance"] = 95;
     expected["single_betvalues"] = std::vector(10, 0);
     expected["double_betvalues"] = std::vector(100, 0);
-    for (int window = 0; window < 10; ++window)
+    for (int window = 0; window < 10; ++window) {
         expected["tripple_betvalues_" + std::to_string(window)] = std::vector(100, 0);
+    }
     expected["tripple_betvalues_3"][5] = 5;
     EXPECT_EQ(last_post(), expected);
 }
