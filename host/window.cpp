@@ -20,6 +20,7 @@ QRegion scaled(const QRegion& region, double factor) {
 
 Window::Window(Stage& stage, EventPump& pump)
     : stage_(stage), pump_(pump), controls_(stage, pump, *this), editor_(*this, pump, controls_) {
+    setWindowTitle("Quorvel");
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_AcceptTouchEvents);
     setContextMenuPolicy(Qt::PreventContextMenu);
