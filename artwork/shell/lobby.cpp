@@ -88,9 +88,10 @@ Drawing backdrop() {
 void lay_out_lobby(Node& screen) {
     screen.drawing = backdrop();
     add_picture(screen, picture("emblem", Rect::centred(62, 62)), {64, 41});
-    screen.add<Text>("user_name_txt", Rect{330, 20, 706, 42}, type::figure);
-    add_readout(screen, "balance_txt", {1070, 12, 206, 57}, "BALANCE");
-    add_close_button(screen, "closeFromLobby", {1320, 41});
+    screen.add<Text>("user_name_txt", Rect{376, 20, 614, 42}, type::figure);
+    add_readout(screen, "balance_txt", {1125, 12, 206, 57}, "BALANCE");
+    // Not where the games have their exit, or a double click on that would end the program.
+    add_button(screen, "closeFromLobby", {1003, 17, 104, 48}, "QUIT", tone::red);
 
     add_tiles(screen);
     screen.add<Text>("error_txt", Rect{350, 714, 666, 42}, coloured(type::figure, colour::glow));
