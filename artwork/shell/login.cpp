@@ -81,7 +81,7 @@ void add_new_version_panel(Node& screen) {
     panel.add<Text>("", Rect{box.x + 50, box.y + 100, box.width - 100, 76},
                     wrapping(sized(type::body, type::label.size)),
                     "This version of Quorvel can no longer play on this server.\n"
-                    "The download opens in your browser; Quorvel then closes.");
+                    "Quorvel closes as the download opens in your browser.");
     add_picture(panel, button_face(300, 54, "TAP TO DOWNLOAD", tone::gold),
                 {box.centre().x, box.bottom() - 62});
 }
