@@ -61,21 +61,26 @@ Node& add_overlay(Node& parent, std::string name, Rect box, Colour felt, std::st
     return overlay;
 }
 
+void add_call_to_action(Node& overlay, Rect box, std::string message, std::string_view action) {
+    overlay.hand_pointer = true;
+    overlay.add<Text>("", Rect{box.x + 50, box.bottom() - 184, box.width - 100, 76},
+                      wrapping(sized(type::body, type::label.size)), std::move(message));
+    add_picture(overlay, button_face(box.width - 200, 54, action, tone::gold),
+                {box.centre().x, box.bottom() - 60});
+}
+
 Node& add_network_error(Node& parent, std::string name, Colour felt) {
     constexpr Rect box = Rect::around(stage_area.centre(), 620, 370);
     Node& overlay = add_overlay(parent, std::move(name), box, felt, "Connection Lost");
-    overlay.hand_pointer = true;
 
     Svg sign(Rect::centred(90, 80));
     sign.polygon({{0, -31}, {37, 32}, {-37, 32}}, brass(sign), {colour::brass_light, 7});
     sign.text("!", {0, 8}, coloured(type::display, colour::ink));
     add_picture(overlay, sign.finish(), {box.centre().x, box.y + 136});
-    overlay.add<Text>("", Rect{box.x + 50, box.y + 186, box.width - 100, 76},
-                      wrapping(sized(type::body, type::label.size)),
-                      "The game server did not answer, so this round cannot go on.\n"
-                      "The lobby will show your points as the server has them.");
-    add_picture(overlay, button_face(420, 54, "TAP TO RETURN TO THE LOBBY", tone::gold),
-                {box.centre().x, box.bottom() - 60});
+    add_call_to_action(overlay, box,
+                       "The game server did not answer, so this round cannot go on.\n"
+                       "The lobby will show your points as the server has them.",
+                       "TAP TO RETURN TO THE LOBBY");
     return overlay;
 }
 

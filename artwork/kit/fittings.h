@@ -26,6 +26,9 @@ TextInput& add_input(Node& parent, std::string name, Rect box, std::string_view 
 /// A hidden panel in `box` that dims and blocks the whole stage. Its children use stage coordinates.
 Node& add_overlay(Node& parent, std::string name, Rect box, Colour felt, std::string_view title);
 
+/// Ends an overlay's panel with a message and with a button face that names what a press anywhere does.
+void add_call_to_action(Node& overlay, Rect box, std::string message, std::string_view action);
+
 /// A hidden overlay that says that the connection failed; a press anywhere reaches it.
 Node& add_network_error(Node& parent, std::string name, Colour felt);
 

@@ -77,13 +77,10 @@ void add_forced_change(Node& screen) {
 void add_new_version_panel(Node& screen) {
     constexpr Rect box = Rect::around(stage_area.centre(), 580, 290);
     Node& panel = add_overlay(screen, "version_available", box, felt::house, "A New Version Is Available");
-    panel.hand_pointer = true;
-    panel.add<Text>("", Rect{box.x + 50, box.y + 100, box.width - 100, 76},
-                    wrapping(sized(type::body, type::label.size)),
-                    "This version of Quorvel can no longer play on this server.\n"
-                    "Quorvel closes as the download opens in your browser.");
-    add_picture(panel, button_face(300, 54, "TAP TO DOWNLOAD", tone::gold),
-                {box.centre().x, box.bottom() - 62});
+    add_call_to_action(panel, box,
+                       "This version of Quorvel can no longer play on this server.\n"
+                       "Quorvel closes as the download opens in your browser.",
+                       "TAP TO DOWNLOAD");
 }
 
 }  // namespace
