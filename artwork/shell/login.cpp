@@ -8,7 +8,8 @@
 namespace quorvel::artwork {
 namespace {
 
-constexpr Point brand{372, 290};
+// The brand stays level with the card, so that the forced password change covers all of it.
+constexpr Point brand{372, 246};
 constexpr Rect card{770, 114, 460, password_panel_height};
 constexpr Rect bottom_rail{0, 716, stage_area.width, 54};
 
@@ -23,11 +24,11 @@ void draw_coin_stack(Svg& svg, Point foot, int value, int height) {
 }
 
 Drawing coin_stacks() {
-    Svg svg(Rect::around({brand.x, 650}, 350, 96));
-    draw_coin_stack(svg, {brand.x - 126, 654}, 10, 3);
-    draw_coin_stack(svg, {brand.x + 126, 654}, 25, 2);
-    draw_coin_stack(svg, {brand.x - 42, 664}, 5, 6);
-    draw_coin_stack(svg, {brand.x + 44, 666}, 1000, 4);
+    Svg svg(Rect::around({brand.x, 586}, 350, 96));
+    draw_coin_stack(svg, {brand.x - 126, 590}, 10, 3);
+    draw_coin_stack(svg, {brand.x + 126, 590}, 25, 2);
+    draw_coin_stack(svg, {brand.x - 42, 600}, 5, 6);
+    draw_coin_stack(svg, {brand.x + 44, 602}, 1000, 4);
     return svg.finish();
 }
 
@@ -88,7 +89,7 @@ void add_new_version_panel(Node& screen) {
 void lay_out_login(Node& screen, bool practice) {
     screen.drawing = backdrop();
     add_picture(screen, coin_stacks());
-    add_picture(screen, picture("emblem", Rect::centred(290, 290)), brand - Point{0, 10});
+    add_picture(screen, picture("emblem", Rect::centred(270, 270)), brand);
 
     constexpr double left = card.x + 44;
     constexpr double width = card.width - 88;
