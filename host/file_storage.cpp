@@ -26,7 +26,8 @@ void FileStorage::write(const std::string& name, const Object& object) {
     QSaveFile file(path_of(name));
     if (!folder_.mkpath(".") || !file.open(QIODevice::WriteOnly)) return;
     file.write(QJsonDocument(stored).toJson());
-    file.commit();
+    // Left to itself, `commit` would put an empty file in the old one's place when the disk is full.
+    if (file.flush()) file.commit();
 }
 
 QString FileStorage::path_of(const std::string& name) const {

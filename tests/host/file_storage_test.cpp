@@ -1,8 +1,10 @@
 #include "host/file_storage.h"
 
 #include <QTemporaryDir>
+#include <csignal>
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 namespace quorvel::host {
 namespace {
@@ -23,6 +25,23 @@ TEST(FileStorage, AnObjectOutlivesTheProgramAndADamagedOneReadsAsEmpty) {
         file.close();
         EXPECT_TRUE(FileStorage(folder).read("login").empty()) << damaged;
     }
+}
+
+TEST(FileStorage, AFullDiskLeavesTheOldContent) {
+    const QTemporaryDir home;
+    FileStorage storage(home.path());
+    const Storage::Object old{{"user", "Asha"}};
+    storage.write("login", old);
+
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit full{0, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    storage.write("login", {{"user", "Ravi"}});
+    setrlimit(RLIMIT_FSIZE, &usual);
+
+    EXPECT_EQ(storage.read("login"), old);
 }
 
 }  // namespace
