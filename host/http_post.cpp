@@ -1,89 +1,102 @@
 #include "host/http_post.h"
 
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QTimer>
-#include <algorithm>
+#include <QThread>
+#include <memory>
+
+#include <curl/curl.h>
 
 namespace quorvel::host {
 namespace {
 
-constexpr qint64 longest_answer = 1 << 20;
-constexpr int first_redirect_status = 300;
-constexpr int first_error_status = 400;
+constexpr std::size_t longest_answer = 1 << 20;  // of the body, and likewise of the headers
+constexpr int milliseconds_to_notice_interruption = 50;
+constexpr long first_redirect_status = 300;
+constexpr long first_error_status = 400;
 
-/// A body that cannot be rewound. Given any other, Qt posts again when the server closes the connection
-/// without answering, which would double a bet.
-class OneWayBody : public QIODevice {
+// Taking less than was offered ends the transfer.
+std::size_t receive(const char* bytes, std::size_t /*one*/, std::size_t count, void* into) {
+    auto& received = *static_cast<std::string*>(into);
+    return received.append(bytes, count).size() > longest_answer ? 0 : count;
+}
+
+/// One request and its answer. It shares no connection, since libcurl posts again when a reused one turns out
+/// to be stale, which could double a bet.
+class Transfer {
 public:
-    OneWayBody(QByteArray bytes, QObject* parent) : QIODevice(parent), unread_(std::move(bytes)) {
-        QIODevice::open(ReadOnly);
+    explicit Transfer(const HttpPost& post) {
+        set(CURLOPT_URL, post.url.c_str());
+        set(CURLOPT_COPYPOSTFIELDS, post.form.c_str());
+        set(CURLOPT_ACCEPT_ENCODING, "");
+        if (post.bypasses_proxy) set(CURLOPT_PROXY, "");
+        set(CURLOPT_TIMEOUT_MS, static_cast<long>(post.time_limit.count()));
+        set(CURLOPT_QUICK_EXIT, 1L);  // or a name lookup that hangs would outlast the limit
+        set(CURLOPT_NOSIGNAL, 1L);
+        set(CURLOPT_WRITEFUNCTION, receive);
+        set(CURLOPT_WRITEDATA, &body_);
+        set(CURLOPT_HEADERFUNCTION, receive);
+        set(CURLOPT_HEADERDATA, &headers_);
     }
 
-    bool isSequential() const override { return true; }
-    bool reset() override { return false; }
-    qint64 bytesAvailable() const override { return unread_.size() + QIODevice::bytesAvailable(); }
+    HttpOutcome run() {
+        const CURLcode ending = perform();
+        if (is_redirect()) return {HttpOutcome::Kind::security_error};
+        if (!arrived_whole(ending)) return {HttpOutcome::Kind::network_error};
+        return {HttpOutcome::Kind::answer, std::move(body_)};
+    }
 
 private:
-    qint64 readData(char* into, qint64 room) override {
-        if (unread_.isEmpty()) return -1;
-        const qint64 count = std::min<qint64>(room, unread_.size());
-        std::copy_n(unread_.constData(), count, into);
-        unread_.remove(0, count);
-        return count;
-    }
-    qint64 writeData(const char* /*bytes*/, qint64 /*count*/) override { return -1; }
+    void set(CURLoption option, auto value) const { curl_easy_setopt(handle_.get(), option, value); }
 
-    QByteArray unread_;
+    // Step by step, so that the program need not wait for a silent server before it ends.
+    CURLcode perform() const {
+        CURLM* driver = curl_multi_init();
+        curl_multi_add_handle(driver, handle_.get());
+        int count = 0;
+        while (curl_multi_perform(driver, &count) == CURLM_OK && count > 0 &&
+               !QThread::currentThread()->isInterruptionRequested()) {
+            curl_multi_poll(driver, nullptr, 0, milliseconds_to_notice_interruption, nullptr);
+        }
+        const CURLMsg* done = curl_multi_info_read(driver, &count);
+        const CURLcode ending = done == nullptr ? CURLE_ABORTED_BY_CALLBACK : done->data.result;
+        curl_multi_remove_handle(driver, handle_.get());
+        curl_multi_cleanup(driver);
+        return ending;
+    }
+
+    bool is_redirect() const {
+        long status = 0;
+        curl_easy_getinfo(handle_.get(), CURLINFO_RESPONSE_CODE, &status);
+        return status >= first_redirect_status && status < first_error_status && has_header("Location");
+    }
+
+    // A body of no stated length ends with its connection, which a hasty server resets instead of closing.
+    bool arrived_whole(CURLcode ending) const {
+        if (has_header("Content-Length") || has_header("Transfer-Encoding")) return ending == CURLE_OK;
+        return !body_.empty() && (ending == CURLE_OK || ending == CURLE_RECV_ERROR);
+    }
+
+    bool has_header(const char* name) const {
+        curl_header* header = nullptr;
+        return curl_easy_header(handle_.get(), name, 0, CURLH_HEADER, -1, &header) == CURLHE_OK;
+    }
+
+    std::string headers_;
+    std::string body_;
+    std::unique_ptr<CURL, void (*)(CURL*)> handle_{curl_easy_init(), curl_easy_cleanup};
 };
-
-QNetworkRequest request_for(const HttpPost& post) {
-    QNetworkRequest request(post.url);
-    request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
-    request.setHeader(QNetworkRequest::ContentLengthHeader, post.form.size());
-    request.setRawHeader("Connection", "close");
-    request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
-    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    return request;
-}
-
-// Qt also counts a status such as 500 as an error; its codes for a failed transport are the lower ones.
-bool arrived_whole(const QNetworkReply& reply, int status) {
-    if (status >= first_error_status) return reply.error() >= QNetworkReply::ContentAccessDenied;
-    return reply.error() == QNetworkReply::NoError;
-}
-
-HttpOutcome outcome_of(QNetworkReply& reply) {
-    const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (status >= first_redirect_status && status < first_error_status && reply.hasRawHeader("Location")) {
-        return {HttpOutcome::Kind::security_error};
-    }
-    if (!reply.isOpen() || !arrived_whole(reply, status) || reply.bytesAvailable() > longest_answer) {
-        return {HttpOutcome::Kind::network_error};
-    }
-    return {HttpOutcome::Kind::answer, reply.readAll().toStdString()};
-}
 
 }  // namespace
 
-void post_once(const HttpPost& post, QObject& owner, std::function<void(const HttpOutcome&)> on_outcome) {
-    // A shared manager would reuse stale connections, and queue a bet behind requests that hang.
-    auto* manager = new QNetworkAccessManager(&owner);
-    manager->setProxy(post.proxy);
-    QNetworkReply* reply = manager->post(request_for(post), new OneWayBody(post.form, manager));
-
-    QTimer::singleShot(post.time_limit, Qt::PreciseTimer, reply, &QNetworkReply::abort);
-    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply] {
-        if (reply->bytesAvailable() > longest_answer) reply->abort();
-    });
-    QObject::connect(
-        reply, &QNetworkReply::finished, reply,
-        [manager, reply, on_outcome = std::move(on_outcome)] {
-            manager->deleteLater();
-            on_outcome(outcome_of(*reply));
-        },
-        Qt::SingleShotConnection);
+void post_once(HttpPost post, QObject& owner, std::function<void(const HttpOutcome&)> on_outcome) {
+    const auto outcome = std::make_shared<HttpOutcome>();
+    QThread* thread = QThread::create([post = std::move(post), outcome] { *outcome = Transfer(post).run(); });
+    thread->setParent(&owner);  // which, when it goes, interrupts the thread and waits for it
+    QObject::connect(thread, &QThread::finished, &owner,
+                     [thread, outcome, on_outcome = std::move(on_outcome)] {
+                         thread->deleteLater();
+                         on_outcome(*outcome);
+                     });
+    thread->start();
 }
 
 }  // namespace quorvel::host

@@ -1,22 +1,23 @@
 #pragma once
 
-#include <QNetworkProxy>
-#include <QUrl>
+#include <QObject>
 #include <chrono>
 #include <functional>
+#include <string>
 
 #include "platform/services.h"
 
 namespace quorvel::host {
 
 struct HttpPost {
-    QUrl url;
-    QByteArray form;
-    QNetworkProxy proxy;
+    std::string url;
+    std::string form;
+    bool bypasses_proxy;
     std::chrono::milliseconds time_limit;
 };
 
-/// Sends a form once, on a connection of its own, and reports one outcome unless `owner` goes first.
-void post_once(const HttpPost& post, QObject& owner, std::function<void(const HttpOutcome&)> on_outcome);
+/// Sends a form once, on a connection and a thread of its own, and reports one outcome unless `owner` goes
+/// first.
+void post_once(HttpPost post, QObject& owner, std::function<void(const HttpOutcome&)> on_outcome);
 
 }  // namespace quorvel::host

@@ -11,18 +11,17 @@ namespace quorvel::host {
 namespace {
 
 // A proxy could not reach this machine's own ports, and has no business seeing a practice password.
-QNetworkProxy proxy_for(const QString& host) {
-    const bool local = host.compare("localhost", Qt::CaseInsensitive) == 0 || QHostAddress(host).isLoopback();
-    return local ? QNetworkProxy::NoProxy : QNetworkProxy::DefaultProxy;
+bool bypasses_proxy(const QString& host) {
+    return host.compare("localhost", Qt::CaseInsensitive) == 0 || QHostAddress(host).isLoopback();
 }
 
 }  // namespace
 
 void Network::post(const std::string& url, const std::string& form,
                    std::function<void(const HttpOutcome&)> on_outcome) {
-    const QUrl address = QUrl::fromEncoded(QByteArray::fromStdString(url));
-    post_once({address, QByteArray::fromStdString(form), proxy_for(address.host()), answer_time_limit_},
-              under_way_, [this, on_outcome = std::move(on_outcome)](const HttpOutcome& outcome) {
+    const QString host = QUrl(QString::fromStdString(url)).host();
+    post_once({url, form, bypasses_proxy(host), answer_time_limit_}, under_way_,
+              [this, on_outcome = std::move(on_outcome)](const HttpOutcome& outcome) {
                   pump_.deliver([&] { on_outcome(outcome); });
               });
 }
@@ -32,7 +31,7 @@ std::unique_ptr<Socket> Network::connect(const std::string& host, int port, Sock
     auto socket = std::make_unique<TextSocket>(*connection, std::move(handlers),
                                                [this](const Step& handler) { pump_.deliver(handler); });
     const QString name = QString::fromStdString(host);
-    connection->setProxy(proxy_for(name));
+    if (bypasses_proxy(name)) connection->setProxy(QNetworkProxy::NoProxy);
     connection->connectToHost(name, port);
     return socket;
 }

@@ -1,11 +1,15 @@
 #include "host/text_socket.h"
 
+#include <QTimer>
 #include <utility>
 
 namespace quorvel::host {
 namespace {
 
 constexpr qsizetype longest_message = 1 << 20;
+
+// Then the event loop gets its turn, so that no flood of messages can keep the player's presses waiting.
+constexpr int messages_per_turn = 64;
 
 }  // namespace
 
@@ -17,12 +21,14 @@ public:
           handlers_(std::move(handlers)),
           dispatch_(std::move(dispatch)) {
         connection.setReadBufferSize(longest_message);
-        // Queued, since Qt may report from inside the very call that connects or sends.
+        next_turn_.setSingleShot(true);
+        next_turn_.callOnTimeout([this] { report([this] { read(); }); });
+        // Never at once, since Qt may report from inside the very call that connects or sends.
         connect(
             &connection, &QTcpSocket::connected, this, [this] { report(handlers_.on_connected); },
             Qt::QueuedConnection);
-        connect(&connection, &QTcpSocket::readyRead, this, &Receiver::read, Qt::QueuedConnection);
-        connect(&connection, &QTcpSocket::errorOccurred, this, &Receiver::lose, Qt::QueuedConnection);
+        connect(&connection, &QTcpSocket::readyRead, this, [this] { next_turn_.start(); });
+        connect(&connection, &QTcpSocket::errorOccurred, this, [this] { next_turn_.start(); });
     }
 
     bool open() const { return open_; }
@@ -34,23 +40,23 @@ public:
 
 private:
     void read() {
-        if (!open_) return;
-        unfinished_ += connection_.readAll();
-        while (open_) {
-            const qsizetype end = unfinished_.indexOf('\0');
-            if ((end < 0 ? unfinished_.size() : end) > longest_message) return lose();
-            if (end < 0) return;
-            const std::string message(unfinished_.constData(), end);
-            unfinished_.remove(0, end + 1);
-            report([&] { handlers_.on_message(message); });
+        if (!unread_.contains('\0')) unread_ += connection_.readAll();
+        for (int count = 0; count < messages_per_turn && open_; ++count) {
+            const qsizetype end = unread_.indexOf('\0');
+            if ((end < 0 ? unread_.size() : end) > longest_message) return lose();
+            if (end < 0) break;
+            const std::string message(unread_.constData(), end);
+            unread_.remove(0, end + 1);
+            handlers_.on_message(message);
         }
+        if (!open_) return;
+        if (unread_.contains('\0') || connection_.bytesAvailable() > 0) return next_turn_.start();
+        if (connection_.state() != QTcpSocket::ConnectedState) lose();
     }
 
     void lose() {
-        report([this] {
-            close();
-            handlers_.on_lost();
-        });
+        close();
+        handlers_.on_lost();
     }
 
     // The dispatcher may run timers first, and one of them may end this socket.
@@ -64,7 +70,8 @@ private:
     QTcpSocket& connection_;
     Handlers handlers_;
     Dispatcher dispatch_;
-    QByteArray unfinished_;
+    QTimer next_turn_;
+    QByteArray unread_;
     bool open_ = true;
 };
 

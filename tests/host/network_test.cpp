@@ -3,8 +3,11 @@
 #include <QNetworkProxy>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <thread>
 
 #include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <unistd.h>
 
 #include "host/practice_listeners.h"
 #include "tests/host/waiting.h"
@@ -19,17 +22,20 @@ using testing::StartsWith;
 using namespace std::string_literals;
 
 const std::string form = "bet=10&password=p%2B%C3%A4";
-constexpr std::size_t mebibyte = 1 << 20;
+const std::string chunked = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n";
+constexpr int mebibyte = 1 << 20;
 
 std::string http_answer(const std::string& status_and_headers, const std::string& body) {
     return "HTTP/1.1 " + status_and_headers + "\r\nContent-Length: " + std::to_string(body.size()) +
            "\r\n\r\n" + body;
 }
 
-/// Records all that reaches it. Given a reply, it sends that after each whole post and closes.
+/// Records all that reaches it. Given a reply, it sends that after each whole post and closes, or goes on
+/// with `endless` for as long as it is read.
 class Peer {
 public:
-    explicit Peer(std::optional<std::string> reply = {}) : reply_(std::move(reply)) {
+    explicit Peer(std::optional<std::string> reply = {}, std::string endless = {})
+        : reply_(std::move(reply)), endless_(std::move(endless)) {
         listener_.setProxy(QNetworkProxy::NoProxy);
         listener_.listen(QHostAddress::LocalHost);
         QObject::connect(&listener_, &QTcpServer::newConnection, [this] { accept(); });
@@ -45,6 +51,8 @@ public:
         socket->flush();
     }
 
+    bool hung_up() const { return socket != nullptr && socket->state() == QAbstractSocket::UnconnectedState; }
+
     QTcpSocket* socket = nullptr;
     std::string received;
 
@@ -55,11 +63,20 @@ private:
             received += from->readAll().toStdString();
             if (!reply_ || !received.ends_with(form)) return;
             write(*reply_);
-            from->disconnectFromHost();
+            if (endless_.empty()) from->disconnectFromHost();
         });
+        QObject::connect(
+            socket, &QTcpSocket::bytesWritten, socket,
+            [this] {
+                while (!endless_.empty() && socket->isWritable() && socket->bytesToWrite() < mebibyte / 4) {
+                    socket->write(endless_.data(), std::ssize(endless_));
+                }
+            },
+            Qt::QueuedConnection);
     }
 
     std::optional<std::string> reply_;
+    std::string endless_;
     QTcpServer listener_;
 };
 
@@ -115,9 +132,16 @@ TEST_F(Networking, APostIsSeenOnceWhateverTheServerDoes) {
         {http_answer("500 Internal Server Error", "sorry"), Kind::answer, "sorry"},
         {http_answer("401 Unauthorized", "expired"), Kind::answer, "expired"},
         {http_answer("401 Unauthorized\r\nWWW-Authenticate: Basic realm=\"a\"", "who"), Kind::answer, "who"},
+        {http_answer("407 Proxy Authentication Required", "who"), Kind::answer, "who"},
+        {"HTTP/1.1 500 Oops\r\n\r\nsorry", Kind::answer, "sorry"},
+        {"HTTP/1.1 100 Continue\r\n\r\n" + chunked + "1\r\n{\r\n1\r\n}\r\n0\r\n\r\n", Kind::answer, "{}"},
         {http_answer("200 OK", largest), Kind::answer, largest},
         {http_answer("200 OK", largest + "x"), Kind::network_error},
+        {http_answer("401 Unauthorized", largest + "x"), Kind::network_error},
         {"", Kind::network_error},
+        {"HTTP/1.1 200 OK\r\nContent-Ty", Kind::network_error},
+        {chunked + "2\r\n{}\r\n", Kind::network_error},
+        {"HTTP/1.1 401 Unauthorized\r\nContent-Length: 9\r\n\r\ncut", Kind::network_error},
         {"no web server\r\n\r\n", Kind::network_error},
         {"HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\ncut", Kind::network_error},
         {"HTTP/1.1 500 Oops\r\nContent-Length: 9\r\n\r\ncut", Kind::network_error},
@@ -133,6 +157,63 @@ TEST_F(Networking, APostIsSeenOnceWhateverTheServerDoes) {
         EXPECT_EQ(server.received.rfind("POST"), 0);
     }
     EXPECT_EQ(elsewhere.socket, nullptr);
+}
+
+// Whether the close is seen before the body is a race, which many posts at once on busy cores bring out.
+TEST_F(Networking, ABodyThatEndsByClosingIsTheAnswerHoweverSoonItComes) {
+    constexpr int posts = 200;
+    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{
+        .sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+    socklen_t size = sizeof address;
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), size), 0);
+    listen(listener, posts);
+    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
+
+    // Every other post is left unread, so that closing resets its connection.
+    const std::jthread server([listener] {
+        const std::string reply = "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n{}";
+        std::array<char, 1000> request{};
+        for (int served = 0; served < posts; ++served) {
+            const int client = accept(listener, nullptr, nullptr);
+            recv(client, request.data(), request.size(), served % 2 == 0 ? 0 : MSG_PEEK);
+            send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
+            close(client);
+        }
+        close(listener);
+    });
+
+    std::vector<std::string> bodies;
+    for (int sent = 0; sent < posts; ++sent) {
+        network.post("http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)), form,
+                     [&](const HttpOutcome& outcome) { bodies.push_back(outcome.body); });
+    }
+    EXPECT_TRUE(eventually([&] { return bodies.size() == posts; }));
+    EXPECT_EQ(std::ranges::count(bodies, "{}"), posts);
+}
+
+TEST_F(Networking, AnEndlessReplyIsHungUpOnAtItsSizeOrTimeLimit) {
+    Network patient(pump, 1h);
+    Network impatient(pump, 500ms);
+    const struct {
+        Network& network;
+        std::string opening, endless;
+    } cases[] = {
+        {patient, "HTTP/1.1 200 OK\r\n\r\n", "more"},
+        {patient, "HTTP/1.1 401 Unauthorized\r\n\r\n", "more"},
+        {patient, "HTTP/1.1 407 Proxy Authentication Required\r\n\r\n", "more"},
+        {patient, "HTTP/1.1 200 OK\r\n", "More: headers\r\n"},
+        {patient, "HTTP/1.1 ", "100 Continue\r\n\r\nHTTP/1.1 "},
+        {impatient, chunked + "1;", "more"},
+        {impatient, chunked, "\r\n"},
+        {impatient, chunked + "0\r\n", "More: trailers\r\n"},
+    };
+    for (const auto& [client, opening, endless] : cases) {
+        SCOPED_TRACE(opening + endless);
+        const Peer server(opening, endless);
+        EXPECT_EQ(post(client, server.url()).kind, Kind::network_error);
+        EXPECT_TRUE(eventually([&] { return server.hung_up(); }));
+    }
 }
 
 TEST_F(Networking, ASilentOrAbsentServerIsANetworkError) {
@@ -170,11 +251,29 @@ TEST_F(Networking, AnOversizeMessageLosesTheSocket) {
     EXPECT_EQ(heard[2], "lost");
 }
 
+TEST_F(Networking, AFloodOfMessagesLetsOtherEventsInAndIsHeardToItsEnd) {
+    constexpr int messages = 3000;
+    std::optional<std::size_t> heard_before_other_event;
+    Peer server;
+    connect(server);
+    pump.on_change = [&] {
+        QTimer::singleShot(0ms, server.socket, [&] {
+            if (!heard_before_other_event && heard.size() > 1) heard_before_other_event = heard.size();
+        });
+    };
+    server.write(std::string(messages, '\0'));
+    server.socket->disconnectFromHost();
+    ASSERT_TRUE(eventually([&] { return heard.back() == "lost" && heard_before_other_event; }));
+    pump.on_change = {};
+    EXPECT_LT(heard_before_other_event, messages / 10);
+    EXPECT_EQ(heard.size(), 1 + messages + 1);
+}
+
 TEST_F(Networking, NothingIsHeardAfterAHandlerEndsTheSocket) {
     Peer server;
     connect(server);
     server.write("leave\0more\0"s);
-    ASSERT_TRUE(eventually([&] { return server.socket->state() == QAbstractSocket::UnconnectedState; }));
+    ASSERT_TRUE(eventually([&] { return server.hung_up(); }));
     EXPECT_THAT(heard, ElementsAre("connected", "leave"));
 }
 
@@ -182,6 +281,9 @@ TEST_F(Networking, ThePracticeServerIsReachedOnAllItsPortsPastAProxy) {
     Peer proxy;
     QNetworkProxy::setApplicationProxy(
         {QNetworkProxy::HttpProxy, "127.0.0.1", static_cast<quint16>(proxy.port())});
+    qputenv("http_proxy", "http://127.0.0.1:" + QByteArray::number(proxy.port()));
+    qunsetenv("no_proxy");
+    qunsetenv("NO_PROXY");
     const PracticeListeners practice;
     const std::string login = "http://127.0.0.1:" + std::to_string(practice.web_port()) + "/api/login?0.5";
     EXPECT_THAT(post(network, login, "username=ann&password=a%2Bb").body, HasSubstr("api_token"));
