@@ -45,22 +45,29 @@ void LoginScreen::read_logindetails_fn() {
     if (!remember) return;
 
     username_txt_.text = remembered["username"];
-    // The keychain may answer late; by then the player's own typing goes first.
-    context_.platform.keychain.read(
-        context_.visit.guard([this, name = username_txt_.text](const std::string& password) {
-            if (!submitted_ && username_txt_.text == name && password_txt_.text.empty()) {
-                password_txt_.text = password;
-            }
-        }));
+    awaited_name_ = username_txt_.text;
+    context_.platform.keychain.read(context_.visit.guard([this](const std::string& password) {
+        if (awaits_password()) password_txt_.text = password;
+        awaited_name_.reset();
+    }));
 }
 
-void LoginScreen::save_logindetails_fn() const {
+// The keychain may answer late. Until then an untouched form stands for the remembered login, and whatever
+// the player types goes first.
+bool LoginScreen::awaits_password() const {
+    return username_txt_.text == awaited_name_ && password_txt_.text.empty();
+}
+
+void LoginScreen::save_logindetails_fn() {
+    if (awaits_password()) return;
+    awaited_name_.reset();
     context_.platform.storage.write(remembered_login,
                                     {{"username", username_txt_.text}, {"remember", "true"}});
     context_.platform.keychain.write(password_txt_.text);
 }
 
-void LoginScreen::clear_logindetails_fn() const {
+void LoginScreen::clear_logindetails_fn() {
+    awaited_name_.reset();
     context_.platform.storage.write(remembered_login, {{"username", " "}, {"remember", "false"}});
     context_.platform.keychain.erase();
 }
@@ -89,7 +96,6 @@ void LoginScreen::login_fn() {
     login.user = username_txt_.text;
     password_txt_.text.clear();
     submit_btn_.unhook(Pointer::click, submit_);
-    submitted_ = true;
 }
 
 void LoginScreen::completed_login_fn(const Answer& answer) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "platform/clip.h"
 #include "shell/context.h"
 #include "shell/password_panel.h"
@@ -12,8 +15,9 @@ public:
 
 private:
     void read_logindetails_fn();
-    void save_logindetails_fn() const;
-    void clear_logindetails_fn() const;
+    bool awaits_password() const;
+    void save_logindetails_fn();
+    void clear_logindetails_fn();
     void remember_password_fn();
 
     void login_fn();
@@ -31,7 +35,7 @@ private:
     Node& version_available_ = screen_.get("version_available");
     PasswordPanel forced_change_{context_, "imp_changePwd_bg", "PassWord Changed..Now You Can Login"};
     PointerHandler submit_ = [this] { login_fn(); };
-    bool submitted_ = false;
+    std::optional<std::string> awaited_name_;  // whose password the keychain has yet to bring
 };
 
 }  // namespace quorvel

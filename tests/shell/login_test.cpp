@@ -97,5 +97,21 @@ TEST_F(LoginTest, ASlowKeychainDoesNotOverwriteTyping) {
     EXPECT_EQ(text("password_txt"), "new");
 }
 
+TEST_F(LoginTest, ALoginBeforeASlowKeychainHasAnsweredKeepsThePasswordForItsOwnNameOnly) {
+    click("remember_btn");
+    submit("hunter2");
+    restart();
+    click("submit_btn");
+    network.last("login").answer(R"({"status": false})");
+    wait(1s);
+    EXPECT_EQ(keychain.secret, "hunter2");
+    EXPECT_EQ(text("password_txt"), "hunter2");
+
+    restart();
+    type("username_txt", "Ravi");
+    click("submit_btn");
+    EXPECT_EQ(keychain.secret, "");
+}
+
 }  // namespace
 }  // namespace quorvel
