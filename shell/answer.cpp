@@ -35,6 +35,10 @@ bool Answer::is_text() const {
     return value_ && value_->is_string();
 }
 
+bool Answer::is_list() const {
+    return value_ && value_->is_array();
+}
+
 bool Answer::is(std::string_view text) const {
     return is_text() && value_->get_ref<const std::string&>() == text;
 }
@@ -66,6 +70,18 @@ std::optional<double> Answer::read_as_number() const {
     return numeric();
 }
 
+std::optional<int> Answer::whole_within(int lowest, int highest) const {
+    const auto value = numeric();
+    if (!value || *value < lowest || *value > highest || *value != std::trunc(*value)) return std::nullopt;
+    return static_cast<int>(*value);
+}
+
+std::vector<Answer> Answer::list(std::size_t most) const {
+    std::vector<Answer> entries(is_list() ? std::min(value_->size(), most) : 0);
+    for (std::size_t i = 0; i < entries.size(); ++i) entries[i] = Answer({value_, &(*value_)[i]});
+    return entries;
+}
+
 double Answer::number() const {
     const auto value = numeric();
     if (!value || std::abs(*value) > largest_exact) throw Unreadable{};
@@ -80,20 +96,13 @@ double Answer::amount() const {
 }
 
 int Answer::whole_number(int lowest, int highest) const {
-    const double value = number();
-    if (value < lowest || value > highest || value != std::trunc(value)) throw Unreadable{};
-    return static_cast<int>(value);
+    const auto value = whole_within(lowest, highest);
+    if (!value) throw Unreadable{};
+    return *value;
 }
 
 int Answer::elapsed_seconds(int round_length) const {
     return static_cast<int>(std::clamp(number(), 0.0, round_length - 1.0));
-}
-
-std::vector<Answer> Answer::list() const {
-    if (!value_ || !value_->is_array()) throw Unreadable{};
-    std::vector<Answer> entries;
-    for (const auto& entry : *value_) entries.push_back(Answer({value_, &entry}));
-    return entries;
 }
 
 }  // namespace quorvel

@@ -27,6 +27,7 @@ public:
     /// Neither missing nor null.
     bool present() const;
     bool is_text() const;
+    bool is_list() const;
     bool is(std::string_view text) const;
 
     /// The strict comparison: only the JSON booleans match.
@@ -46,6 +47,12 @@ public:
     /// As `numeric`; besides, true is 1, and false, null and the empty text are 0.
     std::optional<double> read_as_number() const;
 
+    /// A numeric value that is a whole number from `lowest` to `highest`.
+    std::optional<int> whole_within(int lowest, int highest) const;
+
+    /// The first entries of a list; anything else has none.
+    std::vector<Answer> list(std::size_t most) const;
+
     // Each of these throws Unreadable unless the value is what it names.
 
     /// A numeric value small enough for single points to count, such as a balance.
@@ -54,12 +61,11 @@ public:
     /// A stake or a win: not negative, and 0 when missing.
     double amount() const;
 
-    /// A whole number from `lowest` to `highest`.
+    /// A result to be spun: a whole number from `lowest` to `highest`.
     int whole_number(int lowest, int highest) const;
 
     /// Seconds gone in a round, cut to a whole number and held so that at least one is left.
     int elapsed_seconds(int round_length) const;
-    std::vector<Answer> list() const;
 
 private:
     explicit Answer(std::shared_ptr<const nlohmann::json> value) : value_(std::move(value)) {}

@@ -15,7 +15,9 @@ void add_classic_wheel(Node& container, const ClassicWheel& wheel) {
         const double angle = wheel.zero_angle + 360.0 * place / wheel.pockets.size();
         face.add("mark" + std::to_string(wheel.pockets[place])).position = on_circle(pocket_ring, angle);
     }
-    face.add("ball").drawing = wheel_ball(pocket_ring);
+    Node& ball = face.add("ball");
+    ball.drawing = wheel_ball(pocket_ring);
+    ball.visible = false;
 }
 
 Clip& add_turret_jewel(Node& parent, std::string name, double radius) {

@@ -48,8 +48,6 @@ Drawing backdrop(Colour felt, std::string_view title) {
 
     // The dial covers this while it counts.
     svg.circle(dial_place, dial_radius - 4, {colour::black, 0.35}, {{colour::brass_light, 0.6}, 1.5});
-    svg.text("NEXT ROUND", dial_place - Point{0, 9}, type::caption)
-        .text("SOON", dial_place + Point{0, 11}, type::caption);
     return svg.finish();
 }
 
@@ -81,6 +79,13 @@ void add_wheels(Node& screen) {
 }
 
 void add_dial(Node& screen, int span) {
+    Node& next_round = screen.add("next_round");
+    next_round.position = dial_place;
+    next_round.drawing = Svg(Rect::centred(2 * dial_radius, 48))
+                             .text("NEXT ROUND", {0, -9}, type::caption)
+                             .text("SOON", {0, 11}, type::caption)
+                             .finish();
+
     Node& needle = screen.add("needle");
     needle.position = dial_place;
     needle.drawing = dial_face();

@@ -95,6 +95,10 @@ void lay_out_triple_chance(Node& screen) {
     add_tooltip(screen, "tooltip_row_col", {-48, -52, 96, 32}, {{"tool_win", "PLAY"}});
     add_coin_showers(screen, wheel_place);
     add_info_popup(screen);
+    // The popup may stay open from round to round, so the ways out lie above its shade.
+    for (const char* exit : {"close_triple", "close_tripple_game", "triple_backtolobby"}) {
+        screen.adopt(screen.get(exit).shared_from_this());
+    }
     add_network_error(screen, "network_error", felt::triple_chance);
 }
 

@@ -4,7 +4,7 @@
 
 namespace quorvel::classic_roulette {
 
-ClassicRoulette::ClassicRoulette(const Context& context, const Variant& variant, int& time_fix)
+ClassicRoulette::ClassicRoulette(const Context& context, const Variant& variant)
     : context_(context),
       variant_(variant),
       positions_(variant.table_clip.empty() ? screen_ : screen_.get(variant.table_clip), variant.table(),
@@ -12,7 +12,7 @@ ClassicRoulette::ClassicRoulette(const Context& context, const Variant& variant,
       stakes_(context.login.game_balance, std::vector(variant.table().size(), BetTable::stake_cap),
               [this](int position) { positions_.display_coins_fn(position, stakes_.value(position)); }),
       rack_(screen_, variant.coin_prefix, variant.coins, variant.coins.front(), [this] { coin_select_fn(); }),
-      cycle_(context, variant.round, *this, stakes_, rack_, time_fix),
+      cycle_(context, variant.round, *this, stakes_, rack_),
       highlight_(positions_, variant.hand_over_positions, [this] { cycle_.show_info(""); }),
       neighbours_(screen_, variant.table(), [this](const auto& points) { neighbour_addCoin_fn(points); }) {
     neighbours_.light_neighbours_on_hover();
@@ -28,8 +28,8 @@ void ClassicRoulette::hook_table() {
         hold_.stop();
         if (cycle_.betting_open()) take_back(position);
     });
-    positions_.hook(Pointer::out, [this](int) {
-        if (sliding_off_ends_hold_) hold_.stop();
+    positions_.hook(Pointer::out, [this](int position) {
+        if (leaving_ends_hold_[position]) hold_.stop();
     });
     context_.visit.released.hook([this] { hold_.stop(); });
 }
@@ -46,7 +46,7 @@ void ClassicRoulette::hook_buttons() {
 
 void ClassicRoulette::initial_conditions(const Start& start) {
     wheel_.turn_to(start.bot_rotation_value);
-    wheel_.rest_ball_on(start.round.win_position);
+    if (start.round.win_position) wheel_.rest_ball_on(*start.round.win_position);
     const auto state = cycle_.initial_conditions(start.round);
     show_countdown(cycle_.remaining());
     if (state == RoundCycle::EntryState::BETTING) cycle_.show_info(variant_.info_at_betting_entry);
@@ -77,10 +77,10 @@ void ClassicRoulette::place_one_coin(int position) {
 
 void ClassicRoulette::start_hold(int position) {
     place_one_coin(position);
-    sliding_off_ends_hold_ = variant_.sliding_off_ends_hold_at_once;
+    leaving_ends_hold_[position] = variant_.sliding_off_ends_hold_at_once;
     hold_ = context_.visit.start_timer(hold_repeat_delay, Scheduler::without_end, [this, position] {
         place_one_coin(position);
-        sliding_off_ends_hold_ = true;
+        leaving_ends_hold_.assign(stakes_.size(), true);
     });
 }
 
@@ -135,7 +135,7 @@ void ClassicRoulette::take_fn() {
 }
 
 void ClassicRoulette::show_taken(const Take::Taken& taken) {
-    wheel_.rest_ball_on(taken.winNumber);
+    if (taken.winNumber) wheel_.rest_ball_on(*taken.winNumber);
 }
 
 }  // namespace quorvel::classic_roulette

@@ -21,7 +21,7 @@ public:
     void initial_conditions(const Start& start);
 
 protected:
-    ClassicRoulette(const Context& context, const Variant& variant, int& time_fix);
+    ClassicRoulette(const Context& context, const Variant& variant);
     ~ClassicRoulette() = default;
 
     /// A press on a bet position while betting is open.
@@ -36,7 +36,6 @@ protected:
     void add_betting_fn() override;
     void remove_betting_fn() override;
     void add_bet_fields(Form& form) const override;
-    void bet_accepted_on_empty_table() override { cycle_.show_info("Your Bet is Less Than Minimum Bet"); }
     void completed_access_win_value(const Answer& answer) override;
     void rotate_wheel_fn() override;
     void show_taken(const Take::Taken& taken) override;
@@ -72,7 +71,7 @@ private:
     WheelSpin wheel_{screen_, variant_};
     Task spin_;
     Task hold_;
-    bool sliding_off_ends_hold_ = false;
+    std::vector<bool> leaving_ends_hold_ = std::vector(stakes_.size(), false);  // by position
 };
 
 }  // namespace quorvel::classic_roulette

@@ -17,8 +17,7 @@ int history_look(PocketColour pocket) {
 
 }  // namespace
 
-EuropeanRoulette::EuropeanRoulette(const Context& context, int& time_fix)
-    : ClassicRoulette(context, european_variant, time_fix) {
+EuropeanRoulette::EuropeanRoulette(const Context& context) : ClassicRoulette(context, european_variant) {
     bet_ok_btn_.hook(Pointer::click, [this] { cycle_.bet_ok(); });
     previous_btn_.hook(Pointer::click, [this] { previous_fn(); });
     context_.visit.key_down.hook([this](const KeyEvent& key) { keyBoard_fn(key); });
@@ -78,12 +77,12 @@ void EuropeanRoulette::rotate_wheel_fn() {
 }
 
 void EuropeanRoulette::show_spin_frame() {
-    cycle_.show_info(stakes_.total() > 0 ? "REAL GAME!!!" : " FOR AMUSEMENT ONLY!");
+    cycle_.show_info(cycle_.staked() ? "REAL GAME!!!" : " FOR AMUSEMENT ONLY!");
 }
 
 void EuropeanRoulette::wheel_stopped() {
     center_.show_look(look::idle);
-    if (cycle_.result().winAmount == 0 && stakes_.total() > 0) context_.play(sound::lose_snd);
+    if (cycle_.result().winAmount == 0 && cycle_.staked()) context_.play(sound::lose_snd);
     // A second play, together with the first, makes the ball's drop louder at this table.
     context_.play(sound::roul_wheel_end_snd);
     highlight_.armed = true;

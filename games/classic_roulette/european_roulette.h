@@ -7,7 +7,7 @@ namespace quorvel::classic_roulette {
 /// The single-zero roulette, with its keys and its second time fix.
 class EuropeanRoulette final : public ClassicRoulette {
 public:
-    EuropeanRoulette(const Context& context, int& time_fix);
+    explicit EuropeanRoulette(const Context& context);
 
 private:
     void add_betting_fn() override;

@@ -24,8 +24,7 @@ std::string fixed_bet_calculation(const std::vector<double>& win_values) {
 
 }  // namespace
 
-FunRoulette::FunRoulette(const Context& context, int& time_fix)
-    : ClassicRoulette(context, fun_variant, time_fix) {
+FunRoulette::FunRoulette(const Context& context) : ClassicRoulette(context, fun_variant) {
     bet_ok_btn_.hook(Pointer::click, [this] {
         cycle_.bet_ok();
         context_.play(sound::bet_snd);

@@ -8,7 +8,7 @@ namespace quorvel::classic_roulette {
 /// The double-zero roulette, with its zoom, cancel all and result markers.
 class FunRoulette final : public ClassicRoulette {
 public:
-    FunRoulette(const Context& context, int& time_fix);
+    explicit FunRoulette(const Context& context);
 
 private:
     void add_betting_fn() override;

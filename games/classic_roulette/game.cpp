@@ -21,16 +21,13 @@ public:
     Launch launch() const override { return variant_.launch; }
 
     SetUp read_start(const Answer& answer) override {
-        return [this, start = read_start_answer(answer, variant_)](const Context& context) {
-            context.visit.run<Roulette>(context, time_fix_).initial_conditions(start);
+        return [start = read_start_answer(answer, variant_)](const Context& context) {
+            context.visit.run<Roulette>(context).initial_conditions(start);
         };
     }
 
-    void reset() override { time_fix_ = 0; }
-
 private:
     const Variant& variant_;
-    int time_fix_ = 0;
 };
 
 }  // namespace

@@ -25,7 +25,7 @@ public:
 
     History() = default;
 
-    /// A missing list is an empty one; anything else that is no list throws Unreadable.
+    /// Anything that is no list is an empty one.
     explicit History(const Answer& list);
 
     /// Calls `draw(slot, entry)` for each of a strip's slots that has an entry.

@@ -1,12 +1,14 @@
 #include "games/common/round_cycle.h"
 
+#include <cassert>
+
 #include "games/common/round_requests.h"
 #include "shell/sound_bank.h"
 
 namespace quorvel {
 
 RoundCycle::RoundCycle(const Context& context, const Variant& variant, Table& table, Stakes& stakes,
-                       CoinRack& rack, int& time_fix)
+                       CoinRack& rack)
     : context_(context),
       variant_(variant),
       table_(table),
@@ -20,8 +22,7 @@ RoundCycle::RoundCycle(const Context& context, const Variant& variant, Table& ta
       clock_(
           context.visit, [this](int remaining) { timer_fn(remaining); }, [this] { timercomplete_fn(); }),
       time_fix_(
-          context, variant.game_id, time_fix, clock_, [this] { close_game_fn(); },
-          [this] { close_game_fn(); }),
+          context, variant.game_id, clock_, [this] { close_game_fn(); }, [this] { close_game_fn(); }),
       win_poll_(context, player_form(context.login, variant.game_id), {},
                 {.on_result = [this](const Answer& answer) { table_.completed_access_win_value(answer); },
                  .on_refusal =
@@ -39,10 +40,11 @@ RoundCycle::RoundCycle(const Context& context, const Variant& variant, Table& ta
 RoundCycle::EntryState RoundCycle::initial_conditions(const RunningRound& start) {
     clock_.start(TimeFix::round_length - start.elapsed_seconds);
     gamePlay_ = start.game_play;
-    bet_accepted_ = start.total_bet > 0;
-    // Stakes that the total does not own up to were never paid for, and taking them back would make points.
+    // Stakes that neither the total nor a win owns up to were never paid for, and taking them back would make
+    // points.
+    bet_accepted_ = start.total_bet > 0 || start.won_amount > 0;
     if (bet_accepted_) stakes_.adopt(start.stakes);
-    stakes_.take_rebet_snapshot();
+    if (start.total_bet > 0) stakes_.take_rebet_snapshot();
 
     take_.offer(start.won_amount);
     take_.show_figures();
@@ -54,9 +56,8 @@ RoundCycle::EntryState RoundCycle::initial_conditions(const RunningRound& start)
         open_betting();
         return EntryState::BETTING;
     }
-    if (remaining() > poll_second) return EntryState::CLOSED;
-    win_poll_.start();
-    return EntryState::POLLING;
+    poll_when_due();
+    return EntryState::CLOSED;
 }
 
 void RoundCycle::timer_fn(int remaining) {
@@ -68,10 +69,16 @@ void RoundCycle::timer_fn(int remaining) {
     if (time_blink_ != nullptr && clock_.in_warning_time()) time_blink_->play();
     if (remaining == time_fix_second) time_fix_.timefix_fn();
     if (remaining == closing_second) end_betting_time();
-    if (remaining == poll_second && won_amount() == 0) win_poll_.start();
+    if (remaining == poll_second) poll_when_due();
+}
+
+// One result at a time: the poll waits for the end of the last one's spin, and for the take of its win.
+void RoundCycle::poll_when_due() {
+    if (remaining() <= poll_second && !result_ && won_amount() == 0) win_poll_.start();
 }
 
 void RoundCycle::timercomplete_fn() {
+    ++gamePlay_;
     if (result_) {
         start_spin();
     } else {
@@ -125,7 +132,10 @@ void RoundCycle::bet_ok_fn() {
     Form form = bet_form(context_.login, variant_.game_id, stakes_, plain_number(gamePlay_));
     table_.add_bet_fields(form);
 
-    const auto on_accepted = [this, spins = spins_ended_] { completed_betok(spins != spins_ended_); };
+    // An answer that comes after its round was spun says nothing about the stakes on the table by then.
+    const auto on_accepted = [this, spins = spins_ended_] {
+        if (spins == spins_ended_) completed_betok();
+    };
     const auto on_failure = [this, spins = spins_ended_] {
         if (spins == spins_ended_) bet_send_ = false;
         if (!bet_accepted_) show_info("Your Bet not Accepted");
@@ -134,21 +144,15 @@ void RoundCycle::bet_ok_fn() {
     send_bet(context_, form, on_accepted, on_failure);
 }
 
-// An answer that comes after its round was spun says nothing about the stakes that are on the table by then.
-void RoundCycle::completed_betok(bool round_is_over) {
-    if (!round_is_over) {
-        bet_send_ = false;
-        bet_accepted_ = true;
-        rack_.locked = true;
-        show_info("Your Bet has been Accepted");
-    } else if (stakes_.total() == 0) {
-        table_.bet_accepted_on_empty_table();
-    }
+void RoundCycle::completed_betok() {
+    bet_send_ = false;
+    bet_accepted_ = true;
+    rack_.locked = true;
+    show_info("Your Bet has been Accepted");
 }
 
 void RoundCycle::hold(Result result) {
-    // It must not take the place of a win that is being spun or is still to be taken.
-    if (won_amount() > 0 || (result_ && result_->winAmount > 0)) return;
+    assert(!result_ && won_amount() == 0);
     result_ = std::move(result);
     // So near the clock end, a spin at once would leave that end without a result, round after round.
     if (std::exchange(game_rotation_wait_, false) && remaining() > poll_second) start_spin();
@@ -163,7 +167,6 @@ void RoundCycle::start_spin() {
 void RoundCycle::end_spin() {
     const Result spun = std::exchange(result_, std::nullopt).value();
     ++spins_ended_;
-    ++gamePlay_;
     // Stakes that went out were played, even if the bet's answer is still to come.
     if (std::exchange(bet_send_, false)) bet_accepted_ = true;
     rack_.locked = false;
@@ -182,6 +185,7 @@ void RoundCycle::settle_loss() {
         if (stakes_.rebet_fits() && clock_.in_betting_time()) table_.offer_rebet();
     }
     if (clock_.in_betting_time()) open_betting();
+    poll_when_due();
 }
 
 bool RoundCycle::take_fn() {
@@ -203,7 +207,7 @@ void RoundCycle::completed_take_fn(const Take::Taken& taken) {
         table_.offer_rebet();
         open_betting();
     }
-    if (remaining() <= poll_second) win_poll_.start();
+    poll_when_due();
 }
 
 void RoundCycle::clear_table() {

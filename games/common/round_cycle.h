@@ -45,7 +45,6 @@ public:
         /// The closing second has come; betting closes and unsent stakes go out right after this.
         virtual void end_betting_time() = 0;
         virtual void add_bet_fields(Form& /*form*/) const {}
-        virtual void bet_accepted_on_empty_table() {}
 
         /// Decodes a win answer and hands its result to `hold`.
         virtual void completed_access_win_value(const Answer& answer) = 0;
@@ -59,7 +58,7 @@ public:
         ~Table() = default;
     };
 
-    enum class EntryState { BETTING, WIN_PENDING, POLLING, CLOSED };
+    enum class EntryState { BETTING, WIN_PENDING, CLOSED };
 
     struct Result {
         int winNumber;
@@ -68,8 +67,7 @@ public:
         History history;
     };
 
-    RoundCycle(const Context& context, const Variant& variant, Table& table, Stakes& stakes, CoinRack& rack,
-               int& time_fix);
+    RoundCycle(const Context& context, const Variant& variant, Table& table, Stakes& stakes, CoinRack& rack);
 
     /// Starts the clock, draws the round's figures and stakes, and takes the round up where it stands.
     EntryState initial_conditions(const RunningRound& start);
@@ -77,12 +75,13 @@ public:
     int remaining() const { return clock_.remaining(); }
     bool betting_open() const { return betting_open_; }
     bool bet_accepted() const { return bet_accepted_; }
+    bool staked() const { return bet_accepted_ || stakes_.total() > 0; }
     bool has_unsent_stakes() const { return !bet_accepted_ && !bet_send_ && stakes_.total() > 0; }
     double won_amount() const { return take_.won_amount(); }
     bool take_possible() const { return take_.possible(); }
     TimeFix& time_fix() { return time_fix_; }
 
-    /// The result that is held or being spun. A late answer may replace it in mid-spin.
+    /// The result that is held or being spun.
     const Result& result() const { return result_.value(); }
 
     void show_info(std::string_view text) { info_txt_.text = text; }
@@ -107,12 +106,13 @@ public:
 
 private:
     void timer_fn(int remaining);
+    void poll_when_due();
     void timercomplete_fn();
     void end_betting_time();
     void open_betting();
     void close_betting();
     void bet_ok_fn();
-    void completed_betok(bool round_is_over);
+    void completed_betok();
     void start_spin();
     void settle_loss();
     void completed_take_fn(const Take::Taken& taken);
@@ -136,7 +136,7 @@ private:
     WinPoll win_poll_;
     Take take_;
 
-    double gamePlay_ = 0;
+    double gamePlay_ = 0;  // counted by clock ends, since a round may pass without a spin
     int spins_ended_ = 0;
     bool betting_open_ = false;
     bool bet_send_ = false;

@@ -9,16 +9,13 @@ RunningRound read_running_round(const Answer& answer, const std::string& key_pre
     std::vector<double> stakes;
     for (const std::string& key : stake_keys) stakes.push_back(answer[key].amount());
 
-    // A server that has drawn nothing yet may send null or an empty text, and the wheel then rests on 0.
-    const Answer last_result = answer["win_position"];
-    return {
-        .elapsed_seconds = answer[key_prefix + "time"].elapsed_seconds(TimeFix::round_length),
-        .game_play = answer["game_play"].numeric().value_or(0),
-        .total_bet = answer[key_prefix + "total_bet"].amount(),
-        .stakes = std::move(stakes),
-        .won_amount = answer[key_prefix + "won_amount"].amount(),
-        .win_position = last_result.read_as_number() == 0.0 ? 0 : last_result.whole_number(0, highest_number),
-        .history = History(answer[key_prefix + "history"])};
+    return {.elapsed_seconds = answer[key_prefix + "time"].elapsed_seconds(TimeFix::round_length),
+            .game_play = answer["game_play"].numeric().value_or(0),
+            .total_bet = answer[key_prefix + "total_bet"].amount(),
+            .stakes = std::move(stakes),
+            .won_amount = answer[key_prefix + "won_amount"].amount(),
+            .win_position = answer["win_position"].whole_within(0, highest_number),
+            .history = History(answer[key_prefix + "history"])};
 }
 
 }  // namespace quorvel

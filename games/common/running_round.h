@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -12,10 +13,10 @@ namespace quorvel {
 struct RunningRound {
     int elapsed_seconds;
     double game_play;
-    double total_bet;            ///< accepted already
-    std::vector<double> stakes;  ///< likewise, by position
-    double won_amount;           ///< not yet taken
-    int win_position;            ///< the last result
+    double total_bet;                 ///< accepted already
+    std::vector<double> stakes;       ///< likewise, by position
+    double won_amount;                ///< not yet taken
+    std::optional<int> win_position;  ///< the last result, if there is one
     History history;
 };
 

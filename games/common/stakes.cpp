@@ -57,6 +57,13 @@ void Stakes::adopt(std::span<const double> accepted) {
     for (int position = 0; position < size(); ++position) set(position, accepted[position]);
 }
 
+bool Stakes::pay_from(double credit) {
+    const bool covered = total() == 0 || total() <= credit;
+    if (!covered) clear();
+    balance_ = without_rounding_dust(credit - total());
+    return covered;
+}
+
 void Stakes::rebet() {
     assert(total() == 0 && rebet_fits());
     for (int position = 0; position < size(); ++position) move_to_table(position, rebet_values_[position]);

@@ -32,6 +32,10 @@ public:
     /// Lays out stakes that the server has already taken from the balance.
     void adopt(std::span<const double> accepted);
 
+    /// Makes the balance a server's `credit` less the stakes, which it has not been sent. If it does not
+    /// cover them they come off the table, and the answer is false.
+    bool pay_from(double credit);
+
     void take_rebet_snapshot() { rebet_values_ = values_; }
     double rebet_total() const;
 

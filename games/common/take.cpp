@@ -14,7 +14,7 @@ constexpr int count_up_steps = 10;
 Take::Taken read_taken(const Answer& answer, int highest_number) {
     return {.balance = answer["balance"].number(),
             .game_play = answer["game_play"].numeric(),
-            .winNumber = answer["winNumber"].whole_number(0, highest_number),
+            .winNumber = answer["winNumber"].whole_within(0, highest_number),
             .history = History(answer["history"]),
             .fortune_joker = answer["fortune_joker"].numeric().value_or(1)};
 }

@@ -20,7 +20,7 @@ public:
     struct Taken {
         double balance;
         std::optional<double> game_play;
-        int winNumber;
+        std::optional<int> winNumber;
         History history;
         double fortune_joker;
     };

@@ -10,11 +10,10 @@ constexpr double largest_correction = 8;
 
 }  // namespace
 
-TimeFix::TimeFix(const Context& context, std::string_view game_id, int& time_fix, const RoundClock& clock,
-                 Step close_game, Step on_unreadable)
+TimeFix::TimeFix(const Context& context, std::string_view game_id, const RoundClock& clock, Step close_game,
+                 Step on_unreadable)
     : context_(context),
       game_id_(game_id),
-      time_fix_(time_fix),
       clock_(clock),
       close_game_(std::move(close_game)),
       on_unreadable_(std::move(on_unreadable)) {}
@@ -37,22 +36,17 @@ void TimeFix::completed_timefix_fn(double seconds) {
     // The server read its clock about halfway through the time that the answer took.
     const double network_fix = std::ceil((time_fix_second - clock_.remaining()) / 2.0);
     const double correction = std::ceil(round_length - time_fix_second - (seconds - network_fix));
-    if (std::abs(correction) > largest_correction) return drop_and_close();
+    if (std::abs(correction) > largest_correction) return close_game_();
     replace(correction);
 }
 
 void TimeFix::replace(double correction) {
-    if (round_length + correction < 1) return drop_and_close();
+    if (round_length + correction < 1) return close_game_();
     time_fix_ = static_cast<int>(correction);
 }
 
 int TimeFix::next_round_length() {
     return round_length + std::exchange(time_fix_, 0);
-}
-
-void TimeFix::drop_and_close() {
-    time_fix_ = 0;
-    close_game_();
 }
 
 }  // namespace quorvel

@@ -8,15 +8,15 @@
 namespace quorvel {
 
 /// Keeps a game's 60 s rounds in step with the server's: asked in mid-round, the server's time corrects the
-/// length of the next round.
+/// length of the next round. A correction holds only for the clock that it was measured against, so it ends
+/// with the visit.
 class TimeFix {
 public:
     static constexpr int round_length = 60;
 
-    /// `time_fix` is the game's own pending correction, which outlives the visit. `close_game` runs when the
-    /// clocks are too far apart, `on_unreadable` for an answer that is not JSON.
-    TimeFix(const Context& context, std::string_view game_id, int& time_fix, const RoundClock& clock,
-            Step close_game, Step on_unreadable);
+    /// `close_game` runs when the clocks are too far apart, `on_unreadable` for an answer that is not JSON.
+    TimeFix(const Context& context, std::string_view game_id, const RoundClock& clock, Step close_game,
+            Step on_unreadable);
 
     void timefix_fn();
 
@@ -28,14 +28,13 @@ public:
 
 private:
     void completed_timefix_fn(double seconds);
-    void drop_and_close();
 
     const Context& context_;
     std::string_view game_id_;
-    int& time_fix_;
     const RoundClock& clock_;
     Step close_game_;
     Step on_unreadable_;
+    int time_fix_ = 0;
 };
 
 }  // namespace quorvel

@@ -12,11 +12,6 @@ void WinPoll::start() {
     access_win_value(patience_.sends);
 }
 
-void WinPoll::stop() {
-    win_wait_.stop();
-    ++polls_ended_;
-}
-
 void WinPoll::access_win_value(int sends_left) {
     const auto on_answer = [this, poll = polls_ended_](const Answer& answer) {
         if (poll == polls_ended_) completed_access_win_value(answer);
@@ -37,7 +32,8 @@ void WinPoll::completed_access_win_value(const Answer& answer) {
     } else if (answer["status"].loosely_true()) {
         handlers_.on_result(answer);
         // Asks can overlap; a second copy of the result must not pass for the next round's.
-        stop();
+        cancel_wait();
+        ++polls_ended_;
     } else {
         handlers_.on_refusal(answer);
     }

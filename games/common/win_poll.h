@@ -25,8 +25,8 @@ public:
 
     void start();
 
-    /// Ends the poll; the outcome of an ask that is still out is dropped.
-    void stop();
+    /// Calls off the pause before the next ask. An ask that is already out still has its outcome.
+    void cancel_wait() { win_wait_.stop(); }
 
 private:
     void access_win_value(int sends_left);

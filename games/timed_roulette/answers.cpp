@@ -16,7 +16,7 @@ Round read_round(const Answer& answer, const TimedVariant& variant) {
 }
 
 std::optional<int> read_held_result(const Answer& answer) {
-    if (!answer["winNumber"].present()) return std::nullopt;
+    if (!answer["winNumber"].numeric()) return std::nullopt;
     const int number = answer["winNumber"].whole_number(no_result, highest_number);
     return number == no_result ? std::nullopt : std::optional(number);
 }

@@ -148,6 +148,10 @@ void Betting::doubleUp_fn() {
 
 void Betting::clearAllBets_fn() {
     context_.play(button_sound);
+    take_back_all();
+}
+
+void Betting::take_back_all() {
     stakes.take_back_all();
     resetToZero_fn();
     totalBets_text_.text.clear();

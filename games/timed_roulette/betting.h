@@ -20,6 +20,8 @@ public:
     void enableBetting_fn();
     void disableBetting_fn();
 
+    void take_back_all();
+
     /// Empties the table without a refund.
     void resetToZero_fn();
     void show_balance() const;

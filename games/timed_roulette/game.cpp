@@ -17,7 +17,7 @@ public:
     Launch launch() const override { return launch_; }
 
     SetUp read_start(const Answer& answer) override {
-        if (!answer["history"].present()) throw Unreadable{};
+        if (!answer["history"].is_list()) throw Unreadable{};
         return [this, round = read_round(answer, variant_),
                 winNo = read_held_result(answer)](const Context& context) {
             context.visit.run<TimedRoulette>(context, variant_).initialLoading_fn(round, winNo);

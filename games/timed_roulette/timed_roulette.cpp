@@ -78,7 +78,7 @@ void TimedRoulette::timer_fn(int remaining) {
 void TimedRoulette::timercomplete_fn() {
     needle_.visible = false;
     if (!winNo_) return show_network_error();
-    rotateBall_fn(*winNo_);
+    rotateBall_fn(*std::exchange(winNo_, std::nullopt));
     clock_.start(variant_.round_length);
 }
 
@@ -99,14 +99,17 @@ void TimedRoulette::restart_fn_call() {
                        .on_failure = [this](Failure) { show_network_error(); }});
 }
 
+// No tick will come for the seconds that the clock jumps over, so the steps that end a round are made up for.
 void TimedRoulette::complete_restart(const Round& round) {
     if (networkerror_.visible) return;
+    const auto jumps_over = [&round, before = clock_.remaining()](int second) {
+        return before > second && round.time_left <= second;
+    };
     adopt(round);
-    // Past the closing second no tick would close betting, and stakes that were never sent would be shown as
-    // played.
-    if (!betting_.open() || clock_.in_betting_time()) return;
-    close_and_send();
-    if (round.time_left <= poll_second) win_poll_.start();
+    // By the poll second the result is drawn, and stakes would go out too late.
+    if (jumps_over(poll_second) && !stakes_sent_) betting_.take_back_all();
+    if (jumps_over(closing_second)) close_and_send();
+    if (jumps_over(poll_second)) win_poll_.start();
 }
 
 void TimedRoulette::adopt(const Round& round) {
@@ -116,9 +119,12 @@ void TimedRoulette::adopt(const Round& round) {
     clock_.start(round.time_left);
 }
 
-// The server knows nothing of stakes that have not gone out, and taking them back must not make points.
 void TimedRoulette::adopt_credit(double credit) {
-    context_.login.game_balance = credit - (stakes_sent_ ? 0 : betting_.stakes.total());
+    if (stakes_sent_) {
+        context_.login.game_balance = credit;
+    } else if (!betting_.stakes.pay_from(credit)) {
+        betting_.take_back_all();
+    }
 }
 
 // Only a re-sync that moved the clock can bring the opening second while a round is still being played out.
@@ -137,7 +143,7 @@ void TimedRoulette::restart_game() {
 }
 
 void TimedRoulette::open_betting() {
-    tip_.visible = false;
+    tip_.visible = next_round_.visible = false;
     screen_.get<Text>("hand_id").text = hand_id();
     if (variant_.opening_message) flash_message(TimedMessage::place_bets);
     Bet_Confirm_.show_look(confirm_look);
@@ -150,6 +156,7 @@ void TimedRoulette::close_betting() {
     betting_.disableBetting_fn();
     betting_.gameMsg_hide();
     giftBox_.hide();
+    next_round_.visible = true;
     Bet_Confirm_.show_look(confirm_look);
     Bet_Confirm_.visible = rules_.visible = home_btn_.visible = false;
 }
@@ -245,7 +252,7 @@ std::string TimedRoulette::hand_id() const {
 void TimedRoulette::show_network_error() {
     wheels_.stand_still();
     clock_.stop();
-    win_poll_.stop();
+    win_poll_.cancel_wait();
     flying_coins_.remove_at_once();
     betting_.resetToZero_fn();
     summary_.hide_History_page();

@@ -53,6 +53,7 @@ private:
     const TimedVariant& variant_;
     Node& screen_ = context_.visit.screen();
     Node& needle_ = screen_.get("needle");
+    Node& next_round_ = screen_.get("next_round");
     Node& home_btn_ = screen_.get("home_btn");
     Clip& Bet_Confirm_ = screen_.get<Clip>("Bet_Confirm");
     Clip& Msg_ = screen_.get<Clip>(variant_.own("Msg"));

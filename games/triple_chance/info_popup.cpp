@@ -13,6 +13,10 @@ const std::string play_field = "triple90_history_play";
 const std::string win_field = "triple90_history_Win";
 const std::string result_field = "triple90_history_result";
 
+// More than a day of rounds. Every row costs memory and time in every frame, and an answer could hold
+// hundreds of thousands.
+constexpr std::size_t most_summary_rows = 1000;
+
 std::string padded_result(const Answer& result) {
     std::string text = result.text();
     if (!result.is_text() || text.size() > 2) return text;
@@ -21,10 +25,9 @@ std::string padded_result(const Answer& result) {
 
 std::vector<DataGrid::Row> read_rows(const Answer& data) {
     std::vector<DataGrid::Row> rows;
-    if (!data.present()) return rows;
-    for (const Answer& row : data.list()) {
+    for (const Answer& row : data.list(most_summary_rows)) {
         rows.push_back({{id_field, row["game_id"].text()},
-                        {play_field, plain_number(row["play"].amount())},
+                        {play_field, plain_number(row["play"].numeric().value_or(0))},
                         {win_field, row["win"].text()},
                         {result_field, padded_result(row["result"])}});
     }

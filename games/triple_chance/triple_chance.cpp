@@ -54,8 +54,11 @@ void TripleChance::getvaluesfromserver() {
 }
 
 void TripleChance::handlecomplete(double credit, std::optional<double> play_id) {
-    // The server knows nothing of unposted stakes, and taking them back must not make points.
-    context_.login.game_balance = credit - (stakes_are_ == StakesAre::unposted ? board_.stakes.total() : 0);
+    if (stakes_are_ != StakesAre::unposted) {
+        context_.login.game_balance = credit;
+    } else if (!board_.stakes.pay_from(credit)) {
+        reset_board();
+    }
     betting_.show_balance();
     uniqid_ = play_id;
     screen_.get<Text>("unique_id_txt").text = "Game ID: " + (play_id ? plain_number(*play_id) : "");
@@ -78,11 +81,12 @@ void TripleChance::on(const StartTimer& message) {
     if (round_dropped) getvaluesfromserver();
 }
 
-void TripleChance::take_up_round(int remaining, const Digits& last_result, const Histories& histories) {
+void TripleChance::take_up_round(int remaining, std::optional<Digits> last_result,
+                                 const Histories& histories) {
     held_.reset();
     time_txt_.style.colour = amber;
     history_fn(histories);
-    wheels_.rest_on(last_result);
+    if (last_result) wheels_.rest_on(*last_result);
     set_clock(remaining);
     socket_value_received_ = true;
     open_when_ready();

@@ -29,7 +29,7 @@ private:
     void on(const StartTimer& message);
     void on(const TimeReset& message);
     void on(const AngleNo& message);
-    void take_up_round(int remaining, const Digits& last_result, const Histories& histories);
+    void take_up_round(int remaining, std::optional<Digits> last_result, const Histories& histories);
 
     void set_clock(int remaining);
     void display_timer_fn(int remaining);

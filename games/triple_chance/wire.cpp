@@ -18,21 +18,28 @@ int read_remaining(const Answer& message) {
            static_cast<int>(std::clamp<double>(message["time_left"].number(), -longest_wait, round_length));
 }
 
-Digits read_digits(const Answer& message, const char* hundreds, const char* tens, const char* units) {
-    return {message[hundreds].whole_number(0, 9), message[tens].whole_number(0, 9),
-            message[units].whole_number(0, 9)};
+std::optional<Digits> read_digits(const Answer& message, const std::array<const char*, 3>& keys) {
+    Digits digits{};
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        const auto digit = message[keys[i]].whole_within(0, 9);
+        if (!digit) return std::nullopt;
+        digits[i] = *digit;
+    }
+    return digits;
 }
 
-Digits read_last_result(const Answer& message) {
-    return read_digits(message, "last_trip_value", "last_doub_value", "last_sing_value");
+Digits read_result(const Answer& message) {
+    const auto result = read_digits(message, {"value_triple", "value_double", "value_single"});
+    if (!result) throw Unreadable{};
+    return *result;
+}
+
+std::optional<Digits> read_last_result(const Answer& message) {
+    return read_digits(message, {"last_trip_value", "last_doub_value", "last_sing_value"});
 }
 
 Histories read_histories(const Answer& message) {
-    const auto required = [&](const char* key) {
-        if (!message[key].present()) throw Unreadable{};
-        return History(message[key]);
-    };
-    return {required("historyS"), required("historyD"), required("historyT")};
+    return {History(message["historyS"]), History(message["historyD"]), History(message["historyT"])};
 }
 
 /// Writes a JSON object by hand, because amounts must go out as plain numbers.
@@ -69,9 +76,8 @@ std::optional<Message> read_message(const std::string& text) try {
     if (type.is("start_timer")) return StartTimer{read_last_result(message), read_histories(message)};
     if (type.is("time_reset")) return TimeReset{read_remaining(message)};
     if (type.is("angle_no")) {
-        return AngleNo{read_digits(message, "value_triple", "value_double", "value_single"),
-                       message["winamount"].amount(), message["triple_center_position"].numeric().value_or(1),
-                       read_histories(message)};
+        return AngleNo{read_result(message), message["winamount"].amount(),
+                       message["triple_center_position"].numeric().value_or(1), read_histories(message)};
     }
     return std::nullopt;
 } catch (const Unreadable&) {

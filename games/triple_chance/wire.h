@@ -25,12 +25,12 @@ struct Histories {
 
 struct InitialStart {
     int remaining;  ///< 0 while the server pauses between rounds
-    Digits last_result;
+    std::optional<Digits> last_result;
     Histories histories;
 };
 
 struct StartTimer {
-    Digits last_result;
+    std::optional<Digits> last_result;
     Histories histories;
 };
 

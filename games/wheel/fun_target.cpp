@@ -46,11 +46,11 @@ FunTarget::Start FunTarget::read_start(const Answer& answer) {
             .joker = answer["fortune_joker"].numeric().value_or(1)};
 }
 
-FunTarget::FunTarget(const Context& context, Kept& kept, const Start& start)
+FunTarget::FunTarget(const Context& context, const Start& start)
     : context_(context),
       board_(screen_, "fortune_bet", fun_target_numbers, context.login.game_balance),
       rack_(screen_, "fortune_coin_", fun_target_coins, fun_target_coins.front()),
-      cycle_(context, variant, *this, board_.stakes, rack_, kept.time_fix) {
+      cycle_(context, variant, *this, board_.stakes, rack_) {
     screen_.get(variant.take_btn).hook(Pointer::click, [this] { cycle_.take_fn(); });
     screen_.get("fortune_exit_btn").hook(Pointer::click, [this] { cycle_.exit_fn(); });
     context_.visit.key_down.hook([this](const KeyEvent& key) {
@@ -60,11 +60,11 @@ FunTarget::FunTarget(const Context& context, Kept& kept, const Start& start)
 }
 
 void FunTarget::initial_conditions(const Start& start) {
-    rest_wheel_on(start.round.win_position, start.joker);
+    rest_wheel_on(start.round.win_position.value_or(0), start.joker);
     const auto state = cycle_.initial_conditions(start.round);
     time_txt_.text = "0 : " + std::to_string(cycle_.remaining());
     if (state != RoundCycle::EntryState::WIN_PENDING) return;
-    board_.position(start.round.win_position).play();
+    if (start.round.win_position) board_.position(*start.round.win_position).play();
     cycle_.show_info("Please Take The Winning Points And Your Minimum Bet is 1");
 }
 
@@ -138,8 +138,8 @@ void FunTarget::show_taken(const Take::Taken& taken) {
     rest_wheel_on(taken.winNumber, taken.fortune_joker);
 }
 
-void FunTarget::rest_wheel_on(int number, double joker) {
-    wheel_.rotation = fortune_lastpositionArray[number];
+void FunTarget::rest_wheel_on(std::optional<int> number, double joker) {
+    if (number) wheel_.rotation = fortune_lastpositionArray[*number];
     inner_circle_.show_look(joker > 1 ? fun_target_look::joker_centre : fun_target_look::plain_centre);
 }
 

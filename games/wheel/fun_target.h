@@ -13,16 +13,13 @@ public:
     static constexpr Launch launch{
         .screen = Screen::fun_target, .lobby_button = "Pellam_FunTarget", .game_id = "18"};
 
-    struct Kept {
-        int time_fix = 0;
-    };
     struct Start {
         RunningRound round;
         double joker;
     };
 
     static Start read_start(const Answer& answer);
-    FunTarget(const Context& context, Kept& kept, const Start& start);
+    FunTarget(const Context& context, const Start& start);
 
 private:
     void initial_conditions(const Start& start);
@@ -38,7 +35,7 @@ private:
     void spin_step(int frame);
     void end_spin();
     void show_taken(const Take::Taken& taken) override;
-    void rest_wheel_on(int number, double joker);
+    void rest_wheel_on(std::optional<int> number, double joker);
 
     const Context& context_;
     Node& screen_ = context_.visit.screen();

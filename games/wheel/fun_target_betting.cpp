@@ -19,7 +19,7 @@ FunTargetBetting::FunTargetBetting(const Context& context, Board& board, const C
     visit.tab_moves_focus = false;
     visit.key_down.hook([this](const KeyEvent& key) { keyBoard_fn(key.code); });
     visit.key_up.hook([this](const KeyEvent& key) { key_released(key.code); });
-    visit.released.hook([this] { bet_timer_.stop(); });
+    visit.released.hook(stop_betting_);
 }
 
 void FunTargetBetting::hook_positions() {
@@ -35,7 +35,7 @@ void FunTargetBetting::hook_positions() {
 }
 
 void FunTargetBetting::remove_betting_fn() {
-    bet_timer_.stop();
+    stop_betting();
     can_cancel_last_ = typing_ = addbalance_.visible = false;
     inputText_.text.clear();
     tab_index_ = 0;
@@ -51,6 +51,7 @@ void FunTargetBetting::end_betting_time() {
 
 void FunTargetBetting::add_coin_fn(int number) {
     if (!place_and_hold(number)) return;
+    board_.position(number).hook(Pointer::out, stop_betting_);
     can_cancel_last_ = true;
     cancel_spc_.play();
 }
@@ -59,10 +60,16 @@ bool FunTargetBetting::place_and_hold(int number) {
     if (!place_one_coin(number)) return false;
     bet_point_ = number;
     bet_timer_ = context_.visit.start_timer(hold_repeat_delay, Scheduler::without_end, [this] {
-        if (!place_one_coin(bet_point_)) return bet_timer_.stop();
+        if (!place_one_coin(bet_point_)) return stop_betting();
         diamond_.show_look(look::idle);
     });
     return true;
+}
+
+// The pointer's leaving ends only the hold that its own press began.
+void FunTargetBetting::stop_betting() {
+    bet_timer_.stop();
+    board_.position(bet_point_).unhook(Pointer::out, stop_betting_);
 }
 
 bool FunTargetBetting::place_one_coin(int number) {
@@ -89,13 +96,12 @@ void FunTargetBetting::display_glow_fn(int number) {
 
 void FunTargetBetting::hide_glow_fn(int number) {
     Clip& position = board_.position(number);
-    if (number == bet_point_) bet_timer_.stop();
     if (stakes_.value(number) == 0 && !position.playing()) position.show_look(look::idle);
     position.hand_pointer = false;
 }
 
 void FunTargetBetting::rightClick_betRemove(int number) {
-    bet_timer_.stop();
+    stop_betting();
     bet_point_ = number;
     stakes_.take_back(number);
     cycle_.show_amounts();
@@ -138,11 +144,15 @@ void FunTargetBetting::rest_buttons() {
 }
 
 void FunTargetBetting::keyBoard_fn(int code) {
-    bet_timer_.stop();
-    if (code == key::enter) return enter_pressed();
-    if (!cycle_.betting_open()) return;
-    if (code == key::tab) return tab_bet_fn();
+    stop_betting();
+    if (cycle_.betting_open()) keydown_bet_fn(code);
+    if (code == key::enter) enter_pressed();
+}
+
+void FunTargetBetting::keydown_bet_fn(int code) {
+    if (!addbalance_.visible && context_.login.game_balance >= rack_.coin_value()) cycle_.show_amounts();
     if (code >= key::keypad_0 && code <= key::keypad_9) place_and_hold(code - key::keypad_0);
+    if (code == key::tab) tab_bet_fn();
 }
 
 void FunTargetBetting::enter_pressed() {
@@ -163,7 +173,7 @@ void FunTargetBetting::tab_bet_fn() {
 }
 
 void FunTargetBetting::key_released(int code) {
-    bet_timer_.stop();
+    stop_betting();
     if (!typing_) return;
     // Enter may have closed the box on its way down; what the box held must not stay behind unseen.
     const bool closed_by_enter = code == key::enter && !addbalance_.visible;

@@ -19,6 +19,7 @@ private:
     void hook_positions();
     void add_coin_fn(int number);
     bool place_and_hold(int number);
+    void stop_betting();
     bool place_one_coin(int number);
     void show_placed();
     void display_glow_fn(int number);
@@ -32,6 +33,7 @@ private:
     void rest_buttons();
 
     void keyBoard_fn(int code);
+    void keydown_bet_fn(int code);
     void enter_pressed();
     void tab_bet_fn();
     void key_released(int code);
@@ -54,6 +56,7 @@ private:
     TextInput& inputText_ = addbalance_.get<TextInput>("inputText");
 
     Task bet_timer_;
+    PointerHandler stop_betting_ = [this] { stop_betting(); };
     int bet_point_ = 0;             // the number acted on last
     bool can_cancel_last_ = false;  // only a press arms it, never a key
     int tab_index_ = 0;

@@ -6,32 +6,41 @@
 namespace quorvel::wheel {
 namespace {
 
-/// Nothing of a wheel game outlives a visit but what its screen says that it keeps.
-template <class Controller>
-class WheelGame final : public Game {
+class FunTargetGame final : public Game {
 public:
-    Launch launch() const override { return Controller::launch; }
+    Launch launch() const override { return FunTarget::launch; }
 
     SetUp read_start(const Answer& answer) override {
-        return [this, start = Controller::read_start(answer)](const Context& context) {
-            context.visit.run<Controller>(context, kept_, start);
+        return [start = FunTarget::read_start(answer)](const Context& context) {
+            context.visit.run<FunTarget>(context, start);
+        };
+    }
+};
+
+class TitliSoratGame final : public Game {
+public:
+    Launch launch() const override { return TitliSorat::launch; }
+
+    SetUp read_start(const Answer& answer) override {
+        return [this, start = TitliSorat::read_start(answer)](const Context& context) {
+            context.visit.run<TitliSorat>(context, coin_value_, start);
         };
     }
 
-    void reset() override { kept_ = {}; }
+    void reset() override { coin_value_ = titli_coins.front(); }
 
 private:
-    typename Controller::Kept kept_;
+    int coin_value_ = titli_coins.front();
 };
 
 }  // namespace
 
 std::unique_ptr<Game> make_fun_target() {
-    return std::make_unique<WheelGame<FunTarget>>();
+    return std::make_unique<FunTargetGame>();
 }
 
 std::unique_ptr<Game> make_titli_sorat() {
-    return std::make_unique<WheelGame<TitliSorat>>();
+    return std::make_unique<TitliSoratGame>();
 }
 
 }  // namespace quorvel::wheel

@@ -21,10 +21,6 @@ public:
                                    .game_id = "51",
                                    .unreadable_start_logs_out = true};
 
-    struct Kept {
-        int time_fix = 0;
-        int coin_value = titli_coins.front();
-    };
     struct Start {
         int elapsed_seconds;
         double play_id;
@@ -32,7 +28,9 @@ public:
     };
 
     static Start read_start(const Answer& answer);
-    TitliSorat(const Context& context, Kept& kept, const Start& start);
+
+    /// `coin_value` is the selection, which outlives the visit.
+    TitliSorat(const Context& context, int& coin_value, const Start& start);
 
 private:
     struct Result {

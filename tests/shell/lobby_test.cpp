@@ -7,7 +7,7 @@ namespace {
 
 constexpr auto fun_roulette = "Pellam_FunRoulette";
 constexpr auto european_roulette = "PellamEuropeanRoulette_icon";
-constexpr auto good_start = R"({"status": true, "credit": 70, "roulette_time": 0, "win_position": 0})";
+constexpr auto good_start = R"({"status": true, "credit": 70, "roulette_time": 0})";
 
 struct LobbyTest : testing::Test, harness::Rig {
     LobbyTest() { log_in(); }
@@ -42,7 +42,7 @@ TEST_F(LobbyTest, AStartAnswerThatIsNotAcceptedEntersNoGame) {
         {fun_roulette, R"({"status": 1, "credit": 70, "roulette_time": 0, "win_position": 0})", Screen::lobby,
          ""},
         {fun_roulette, R"({"status": true, "roulette_time": 0, "win_position": 0})", Screen::lobby, ""},
-        {fun_roulette, R"({"status": true, "credit": 70, "roulette_time": 0, "win_position": 38})",
+        {fun_roulette, R"({"status": true, "credit": 70, "roulette_time": 0, "red_value": "all"})",
          Screen::lobby, ""},
         {fun_roulette, R"({"status": false, "message": "User blocked"})", Screen::login, ""},
         {european_roulette, "[]", Screen::lobby, ""},

@@ -1,6 +1,7 @@
 #include "tools/soak/auditor.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "platform/number_text.h"
 
@@ -13,8 +14,7 @@ bool same(double a, double b) {
 
 double sum_of(const Answer& list) {
     double sum = 0;
-    if (!list.present()) return sum;
-    for (const Answer& stake : list.list()) sum += stake.amount();
+    for (const Answer& stake : list.list(SIZE_MAX)) sum += stake.amount();
     return sum;
 }
 
@@ -110,12 +110,17 @@ void Auditor::check_bet(const harness::Request& request) {
 
     const bool repeated = post && std::exchange(repeat_allowed_, false) && total == last_posted_;
     require(same(total, paid_) || repeated, "stakes went out that were not just paid for");
+    const double balance =
+        post ? json["current_balance"].number() : parse_number(request.form.at("current_balance")).value();
+    require(balance >= 0 || same(paid_, 0), "stakes that went out made the balance negative");
     last_posted_ = total;
     paid_ = 0;
 }
 
 void Auditor::check_table() {
     if (same(paid_, 0)) return;
+    // A damaged answer may bring a negative balance, but no stake can be paid from it.
+    require(balance_ >= 0, "stakes on the table made the balance negative");
     require(same(stakes_shown(), paid_), "the stakes on the table are not what was paid");
     require(same(parse_number(rig_.text(guide_->total_bet_text)).value_or(0), paid_),
             "the total bet is not the sum of the stakes");

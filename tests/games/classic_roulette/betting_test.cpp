@@ -143,6 +143,21 @@ TEST_F(FunRouletteTest, WithTheZoomOnTheFirstPressOnlyEnlargesTheTable) {
     EXPECT_EQ(get("roulette_table").position, (Point{702.2, 573.45}));
 }
 
+TEST_F(FunRouletteTest, OnceAHoldHasRepeatedSlidingAcrossAnotherPositionEndsTheNext) {
+    const auto press_and_slide = [this](const char* pressed, std::initializer_list<const char*> across) {
+        press(spot(pressed));
+        for (const char* position : across) hover(spot(position));
+        wait(400ms);
+        release();
+        return stake_on(pressed);
+    };
+    enter_at(59);
+    zoom_off();
+    EXPECT_EQ(press_and_slide("pt5", {"split_5_8", "pt8"}), "3");
+    EXPECT_EQ(press_and_slide("pt17", {"split_17_20", "pt20"}), "1");
+    EXPECT_EQ(press_and_slide("pt26", {"split_26_29"}), "3");
+}
+
 TEST_F(FunRouletteTest, CancelAllActsOnlyWhileBettingIsOpen) {
     enter_at(12, R"("credit": 7)");
     zoom_off();

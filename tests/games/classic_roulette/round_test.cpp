@@ -71,6 +71,9 @@ TEST_P(ClassicRound, TheStartAnswerChoosesWhereTheRoundIsTakenUp) {
         {40, R"("roulette_total_bet": "30", "red_value": "30")", false, false, false, "30"},
         {40, R"("red_value": 30)", true, false, false, ""},
         {5, R"("roulette_won_amount": 60)", false, false, true, ""},
+        {40, R"("roulette_won_amount": 60, "red_value": 30)", false, false, true, "30"},
+        {40, R"("roulette_history": "", "win_position": 38)", true, false, false, ""},
+        {40, R"("roulette_history": {}, "win_position": [])", true, false, false, ""},
     };
     for (const auto& expected : cases) {
         SCOPED_TRACE(std::to_string(expected.remaining) + expected.more);
@@ -131,6 +134,29 @@ TEST_P(ClassicRound, StakesWhoseAnswerIsStillOutAtTheSpinEndWerePlayed) {
     EXPECT_EQ(text("balance_txt"), "90");
 }
 
+TEST_P(ClassicRound, ABetAcceptedAfterItsSpinWritesNothing) {
+    enter_and_stake_ten(11);
+    wait(6s);
+    give_result(2, 0);
+    wait(10s);
+    accept_bet();
+    EXPECT_EQ(info(), "Game Over Press Prev Bet Button Or Make bet.");
+}
+
+TEST_P(ClassicRound, TheBetAfterARoundWithoutAResultNamesTheRunningRound) {
+    enter(names.lobby_button);
+    zoom_off();
+    network.hold("win");
+    wait_until(70s);
+    network.stop_holding();
+    wait_until(130s);
+    stake("red");
+    click(own("bet_ok_btn"));
+    wait(1s);
+    EXPECT_EQ(network.last("bet").form["game_play"], "3");
+    EXPECT_EQ(network.server_credit(), 9999);
+}
+
 TEST_P(ClassicRound, TheTimeAnswerCorrectsTheNextRound) {
     constexpr int leaves = 0;
     const struct {
@@ -155,6 +181,18 @@ TEST_P(ClassicRound, TheTimeAnswerCorrectsTheNextRound) {
         EXPECT_EQ(countdown(), next_length - 1);
         leave();
     }
+}
+
+TEST_P(ClassicRound, ATimeFixEndsWithItsVisit) {
+    enter_at(31);
+    wait(1s);
+    network.last("time").answer(R"({"seconds": 22})");
+    leave();
+
+    enter_at(1);
+    give_result(0, 0);
+    wait(2s);
+    EXPECT_EQ(countdown(), 59);
 }
 
 TEST_P(ClassicRound, TheWinPollWaitsWithoutLimitButFailsOnTheFifthErrorInARow) {
@@ -192,14 +230,62 @@ TEST_P(ClassicRound, AResultInTheLastSecondsOfARotationWaitIsHeldForTheClockEnd)
     EXPECT_TRUE(betting_open());
 }
 
-TEST_P(ClassicRound, TheNextRoundsResultDoesNotReplaceAWinInMidSpin) {
+TEST_P(ClassicRound, ThePollWaitsForTheEndOfALateSpinAndOfItsTake) {
+    for (const int win : {0, 36}) {
+        SCOPED_TRACE(win);
+        enter_at(1);
+        wait(54s);
+        const int polls = network.count("win");
+        give_result(8, win);
+        wait(3s);
+        EXPECT_EQ(network.count("win"), polls);
+        wait(1s);
+        EXPECT_EQ(won(), std::to_string(win));
+        if (win > 0) {
+            EXPECT_EQ(network.count("win"), polls);
+            click(own("take_btn"));
+            give_take(136);
+        }
+        ASSERT_EQ(network.count("win"), polls + 1);
+        give_result(9, 0);
+        wait(8s);
+        EXPECT_TRUE(betting_open());
+        leave();
+    }
+}
+
+TEST_P(ClassicRound, ASecondResultInMidSpinChangesNothing) {
     enter_at(1);
-    wait(54s);
-    give_result(8, 36);
-    wait(2s);
-    give_result(9, 0);
-    wait(3s);
+    harness::Request& first_ask = network.last("win");
+    wait(57s);
+    give_result(8, 36, R"("roulette_bot_rotation": 40)");
+    wait(5s);
+    first_ask.answer(R"({"status": true, "winNumber": 9, "roulette_bot_rotation": 200})");
+    wait(4s);
     EXPECT_EQ(won(), "36");
+    EXPECT_EQ(get("container.wheel").rotation, 40 - 881);
+}
+
+TEST_P(ClassicRound, AWinAndItsTakeNeedNeitherAHistoryNorALastResult) {
+    enter_at(1, R"("win_position": null)");
+    EXPECT_FALSE(shown("container.wheel.ball"));
+    give_result(8, 36, R"("history": false)");
+    wait(6s);
+    click(own("take_btn"));
+    network.last("take").answer(R"({"status": true, "balance": 136, "winNumber": null, "history": ""})");
+    ASSERT_NE(screen(), Screen::lobby);
+    EXPECT_TRUE(betting_open());
+    EXPECT_EQ(get("container.wheel.ball").position, get("container.wheel.mark8").position);
+}
+
+TEST_P(ClassicRound, StakesShownWithAnUntakenWinAreNeitherSentNorRepeatedWhenTheirTotalIsZero) {
+    enter_at(11, R"("roulette_won_amount": 60, "red_value": 30)");
+    wait(20s);
+    click(own("take_btn"));
+    give_take(160);
+    click(own("previous_btn"));
+    EXPECT_EQ(network.count("bet"), 0);
+    EXPECT_EQ(stake_on("red"), "");
 }
 
 TEST_P(ClassicRound, ATakeAnsweredJustAfterAClockEndOpensBetting) {

@@ -53,20 +53,25 @@ TEST_F(FunRouletteTest, TheSpinEndShowsTheResultAndTheWheelShrinksBack) {
 }
 
 TEST_F(EuropeanRouletteTest, ALossSoundsOnlyWithAStakeOnTheTable) {
-    enter_at(1, R"("roulette_total_bet": 5, "red_value": 5)");
-    give_result(0, 0);
-    wait(1s);
-    wait_frames(17);
-    EXPECT_EQ(info(), "REAL GAME!!!");
-    EXPECT_FALSE(shown("container.wheel.ball"));
-    wait(55s);
-    EXPECT_THAT(speaker.take(), ElementsAre("roul_wheel_start", "(stop all)", "roul_wheel_end", "lose_sound",
-                                            "roul_wheel_end"));
+    for (const char* staked : {R"("roulette_total_bet": 5, "red_value": 5)", R"("roulette_total_bet": 5)"}) {
+        SCOPED_TRACE(staked);
+        enter_at(1, staked);
+        speaker.take();
+        give_result(0, 0);
+        wait(1s);
+        wait_frames(17);
+        EXPECT_EQ(info(), "REAL GAME!!!");
+        EXPECT_FALSE(shown("container.wheel.ball"));
+        wait(55s);
+        EXPECT_THAT(speaker.take(), ElementsAre("roul_wheel_start", "(stop all)", "roul_wheel_end",
+                                                "lose_sound", "roul_wheel_end"));
 
-    give_result(0, 0);
-    wait(10s);
-    EXPECT_EQ(info(), " FOR AMUSEMENT ONLY!");
-    EXPECT_EQ(speaker.count("lose_sound"), 0);
+        give_result(0, 0);
+        wait(10s);
+        EXPECT_EQ(info(), " FOR AMUSEMENT ONLY!");
+        EXPECT_EQ(speaker.count("lose_sound"), 0);
+        click("NewRoul_exit_btn");
+    }
 }
 
 }  // namespace

@@ -87,12 +87,20 @@ TEST_P(TimedRound, TheSecondsLeftAtEntryDecideWhatHappensFirst) {
         EXPECT_EQ(betting_open(), betting);
         EXPECT_EQ(shown(own("Msg")) && look(own("Msg")) == 4, waits);
         EXPECT_EQ(shown(own("Msg")) && look(own("Msg")) == 1, betting && game.title == "Green");
+        EXPECT_EQ(shown("next_round"), !betting);
         EXPECT_EQ(network.count("win") > 0, polls);
         click("home_btn");
     }
-    for (const char* unreadable : {R"("history": null)", R"("winNumber": 37)"}) {
+    for (const char* unreadable : {R"("history": null)", R"("history": "")", R"("winNumber": 37)"}) {
         enter_at(30, unreadable);
         EXPECT_EQ(screen(), Screen::login);
+    }
+    for (const char* no_result : {R"("winNumber": "")", R"("winNumber": false)"}) {
+        enter_at(1, no_result);
+        wait(1s);
+        ASSERT_NE(screen(), Screen::login);
+        EXPECT_TRUE(shown("roulette_networkerror"));
+        restart();
     }
 }
 
@@ -106,6 +114,7 @@ TEST_P(TimedRound, EachFailureLeavesTheGameOrShowsTheOverlay) {
         {"start", {Kind::answer, "?"}, overlay},
         {"start", {Kind::answer, R"({"status": false})"}, overlay},
         {"start", {Kind::answer, R"({"status": 1})"}, goes_on},
+        {"start", {Kind::answer, round_at(40, R"("history": false)")}, goes_on},
         {"start", {Kind::security_error}, overlay},
         {"bet", {Kind::answer, R"({"status": false, "msg": "Expired"})"}, leaves},
         {"bet", {Kind::answer, R"({"status": "true"})"}, leaves},
@@ -144,6 +153,29 @@ TEST_P(TimedRound, AClockEndWithoutAResultStopsTheRoundUnderTheOverlay) {
     EXPECT_EQ(text("balance_txt"), "98");
 }
 
+TEST_P(TimedRound, AWinAnswerUnderTheOverlayStillBringsItsCredit) {
+    enter_at(11);
+    click("red");
+    wait(12s);
+    give_result(1, R"("credit": 102, "winAmount": 4, "history": {})");
+    click("roulette_networkerror");
+    EXPECT_EQ(text("balance_txt"), "102");
+}
+
+TEST_P(TimedRound, ALateCreditThatDoesNotCoverTheStakesTakesThemOffTheTable) {
+    enter_at(game.round_length);
+    wait_for_next_betting();
+    click("red", 2);
+    network.last("start").answer(round_at(20, R"("credit": 3)"));
+    EXPECT_THAT((std::vector{coin_text("red"), text("totalBets_text"), balance()}), ElementsAre("", "", "3"));
+    EXPECT_FALSE(shown(own("doubleUp_btn")));
+
+    click("odd");
+    wait(10s);
+    EXPECT_EQ(network.last("bet").form["total_bet"], "2");
+    EXPECT_EQ(network.last("bet").form["current_balance"], "1");
+}
+
 TEST_P(TimedRound, ALateResyncNeitherMakesPointsNorReopensStakesThatWereSent) {
     for (const bool confirmed : {false, true}) {
         enter_at(game.round_length);
@@ -165,10 +197,39 @@ TEST_P(TimedRound, AResyncPastTheClosingSecondSendsTheStakes) {
     click("red");
     click(game.rules_button);
     EXPECT_TRUE(shown(game.rules));
-    network.last("start").answer(round_at(4));
-    EXPECT_EQ(network.count("win"), 1);
+    network.last("start").answer(round_at(6));
     EXPECT_EQ(network.last("bet").form["current_balance"], "98");
     EXPECT_FALSE(shown(game.rules));
+    wait(1s);
+    EXPECT_EQ(network.count("win"), 1);
+}
+
+TEST_P(TimedRound, AResyncPastTheDrawTakesTheStakesBack) {
+    enter_at(game.round_length);
+    wait_for_next_betting();
+    click("red");
+    network.last("start").answer(round_at(5));
+    EXPECT_THAT((std::vector{coin_text("red"), balance()}), ElementsAre("", "100"));
+    EXPECT_FALSE(betting_open());
+    EXPECT_EQ(network.count("bet"), 0);
+    EXPECT_EQ(network.count("win"), 1);
+}
+
+TEST_P(TimedRound, AResyncPastTheDrawAsksForTheNewResultAndNeverSpinsTheOldOneAgain) {
+    for (const bool answered : {true, false}) {
+        enter_at(1);
+        give_result(17, R"("winAmount": 70)");
+        wait(11s);
+        speaker.take();
+        network.last("start").answer(round_at(4));
+        ASSERT_TRUE(network.last("win").on_outcome);
+        if (answered) give_result(3);
+        wait(9s);
+        EXPECT_EQ(speaker.count("sound_17"), 0);
+        EXPECT_EQ(text("Total_won_txt"), answered ? "You Won 0.00" : "");
+        EXPECT_EQ(shown("roulette_networkerror"), !answered);
+        restart();
+    }
 }
 
 }  // namespace

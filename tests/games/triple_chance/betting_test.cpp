@@ -110,6 +110,21 @@ TEST_F(TripleBetting, ThePopupPagesThroughThePlaySlipAndListsTheSummary) {
     EXPECT_THAT((std::vector{text(rows + "0.triple90_history_result"),
                              text(rows + "1.triple90_history_result"), text("gameinfoMc.total_won_txt")}),
                 ElementsAre("007", "45", "Total win : 90"));
+
+    click("gameinfoMc.gameHistory_bt");
+    network.last("gamesummary").answer(nlohmann::json{{"status", 1}, {"data", std::vector(2000, 0)}}.dump());
+    EXPECT_EQ(get("gameinfoMc.summary_grid.rows.content").children().size(), 1000);
+}
+
+TEST_F(TripleBetting, ThePopupShieldsTheBoardButNotTheExits) {
+    for (const char* exit : {"close_triple", "close_tripple_game", "triple_backtolobby"}) {
+        enter_at(100);
+        click("triple90_info_btn");
+        click("double_window.point_0");
+        EXPECT_EQ(total(), "0");
+        click(exit);
+        ASSERT_EQ(screen(), Screen::lobby) << exit;
+    }
 }
 
 }  // namespace

@@ -89,6 +89,42 @@ TEST_F(TripleRound, ANewRoundDuringTheSpinKeepsTheWinAndOpensOnlyAtItsEnd) {
     EXPECT_EQ(balance(), "116.00");
 }
 
+TEST_F(TripleRound, ALateCreditIsPostedNetOfTheStakesThatItCovers) {
+    const struct {
+        double credit, total_bet, current_balance;
+    } cases[] = {{1024.1, 2, 1022.1}, {2, 2, 0}, {1.5, 0, 1.5}};
+    for (const auto& [credit, total_bet, current_balance] : cases) {
+        SCOPED_TRACE(credit);
+        play_to_the_clock_end();
+        tell("start_timer");
+        wait(7s);
+        click("single_1");
+        give_init(credit);
+        EXPECT_EQ(std::stod(total()), total_bet);
+        wait(103s);
+        EXPECT_EQ(last_post()["total_bet"], total_bet);
+        EXPECT_EQ(last_post()["current_balance"], current_balance);
+        click("close_triple");
+    }
+}
+
+TEST_F(TripleRound, ARoundNeedsNeitherALastResultNorHistories) {
+    enter_unanswered();
+    give_init(100);
+    tell("initial_start", R"("time_left": 109, "last_sing_value": -1, "last_doub_value": -1,
+                             "last_trip_value": -1, "historyD": "")");
+    EXPECT_TRUE(betting_open());
+    network.links.back().tell(
+        R"({"messsage": "angle_no", "value_triple": 4, "value_double": 0, "value_single": 7, "winamount": 18})");
+    wait(18s);
+    EXPECT_EQ(text("tripple_total_win_txt"), "Win : 18");
+
+    give_init(118);
+    network.links.back().tell(R"({"messsage": "start_timer"})");
+    EXPECT_TRUE(betting_open());
+    EXPECT_EQ(digits_at_pointer(), "407");
+}
+
 TEST_F(TripleRound, StakesThatWerePlayedAreClearedWithoutARefundBeforeBettingOpens) {
     play_to_the_clock_end();
     tell("time_reset", R"("time_left": 0)");

@@ -21,9 +21,9 @@ struct TripleRig : testing::Test, harness::Rig {
         give_init(credit);
         tell("initial_start", harness::member("time_left", 120 - remaining));
     }
-    void give_init(int credit) {
+    void give_init(double credit) {
         network.last("init").answer(
-            harness::object_with(R"("status": true, "play_id": "9876")", harness::member("credit", credit)));
+            nlohmann::json{{"status", true}, {"play_id", "9876"}, {"credit", credit}}.dump());
     }
     void tell(const std::string& type, const std::string& more = "") {
         network.links.back().tell(harness::object_with(

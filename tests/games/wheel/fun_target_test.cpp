@@ -98,6 +98,32 @@ TEST_F(FunTargetTest, AHoldEndsWhenThePointsRunOutAndCancelLastTakesAWholeStake)
     EXPECT_EQ(balance(), "45.00");
 }
 
+TEST_F(FunTargetTest, TheMouseLeavingANumberEndsItsOwnHoldButNotTheKeypads) {
+    enter_at(50);
+    press("fortune_bet4");
+    hover("fortune_bet5");
+    wait(400ms);
+    release();
+    EXPECT_EQ(text("bet_txt4"), "1");
+
+    hover("fortune_bet4");
+    stage.key_down({key::keypad_0 + 4});
+    hover("fortune_bet5");
+    wait(400ms);
+    EXPECT_EQ(text("bet_txt4"), "4");
+}
+
+TEST_F(FunTargetTest, AnyKeyShowsTheBalanceThatATakeBrought) {
+    enter_at(50, R"("fortune_won_amount": 50, "win_position": "")");
+    EXPECT_FALSE(playing("fortune_bet0"));
+    hit_key(key::space);
+    network.last("take").answer(R"({"status": true, "balance": 2000, "history": {}})");
+    wait(1s);
+    EXPECT_EQ(balance(), "1050.00");
+    hit_key(key::other);
+    EXPECT_EQ(balance(), "2000.00");
+}
+
 TEST_F(FunTargetTest, TheTypeInBoxCommitsWhatFitsAndGivesTheKeypadBack) {
     enter_at(50);
     hit_key(key::tab);
@@ -137,6 +163,17 @@ TEST_F(FunTargetTest, AWinThatTheStakesDidNotEarnClosesTheGame) {
         EXPECT_EQ(screen() == Screen::fun_target, stays) << more;
         restart();
     }
+}
+
+TEST_F(FunTargetTest, ALateWinningSpinIsNotCutShortByTheNextRoundsResult) {
+    enter_at(1, R"("fortune_total_bet": 7, "bet3_value": 7)");
+    wait(54s);
+    give_result(3, R"("fortune_joker": 2, "winAmount": 140)");
+    wait(3s);
+    ASSERT_EQ(network.count("win"), 1);
+    wait(2s);
+    EXPECT_EQ(text("fortune_total_won_txt"), "140");
+    EXPECT_EQ(look("inner_circle"), 3);
 }
 
 TEST_F(FunTargetTest, AnUntakenWinFreezesTheCountdownUntilItIsTaken) {

@@ -92,9 +92,16 @@ TEST_F(TitliSoratTest, AGroupStakesWhatItCanAndTheRemovalsGiveItBack) {
     EXPECT_EQ(look("titli_bet_ok_btn"), 1);
 }
 
-TEST_F(TitliSoratTest, TheCoinAndAPendingTimeFixOutliveAVisitButNotALogout) {
+TEST_F(TitliSoratTest, TheCoinOutlivesAVisitButNotALogoutAndATimeFixNeither) {
     enter_at(31);
     click("titli_coin_50");
+    wait(1s);
+    network.last("time").answer(R"({"seconds": 33})");
+    wait(31s);
+    EXPECT_EQ(text("titli_time_txt"), "56");
+    click("titli_exit_btn");
+
+    enter_at(31);
     wait(1s);
     network.last("time").answer(R"({"seconds": 33})");
     click("titli_exit_btn");
@@ -102,7 +109,7 @@ TEST_F(TitliSoratTest, TheCoinAndAPendingTimeFixOutliveAVisitButNotALogout) {
     enter_at(1);
     EXPECT_EQ(look("titli_coin_50"), 2);
     wait(2s);
-    EXPECT_EQ(text("titli_time_txt"), "56");
+    EXPECT_EQ(text("titli_time_txt"), "59");
     click("titli_exit_btn");
 
     enter_with("Pellam_Sorat", "unreadable");
@@ -122,6 +129,9 @@ TEST_F(TitliSoratTest, EachFailureLeavesWithoutARefund) {
         {"win", {Kind::answer, R"({"status": false})"}, Screen::lobby},
         {"win", {Kind::answer, R"({"status": true, "credit": 500, "winNumber": 12})"}, Screen::lobby},
         {"win", {Kind::network_error}, Screen::titli_sorat},
+        {"win",
+         {Kind::answer, R"({"status": true, "credit": 98, "winNumber": 1, "history": ""})"},
+         Screen::titli_sorat},
         {"time", {Kind::answer, "?"}, Screen::titli_sorat},
     };
     for (const auto& [operation, outcome, then] : cases) {
