@@ -33,6 +33,7 @@ public:
     void type(const QString& text) { xdotool({"type", text}); }
     void hit(const QStringList& keys) { xdotool(QStringList{"key", "--delay", "60"} + keys); }
 
+    QString display_name() const { return environment_.value("DISPLAY"); }
     QString home() const { return home_.path(); }
     QString sound_file() const { return home_.filePath("sound.wav"); }
 

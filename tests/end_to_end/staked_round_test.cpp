@@ -1,14 +1,13 @@
 #include <QCoreApplication>
 #include <QDirIterator>
-#include <QHttpServer>
 #include <QtEndian>
-#include <map>
 
 #include <gmock/gmock.h>
+#include <xcb/screensaver.h>
 
 #include "platform/time.h"
-#include "practice/server.h"
 #include "tests/desktop/desktop.h"
+#include "tests/end_to_end/watched_server.h"
 
 namespace quorvel::harness {
 namespace {
@@ -17,49 +16,6 @@ using testing::HasSubstr;
 
 constexpr auto password = "p+ä &=%1";
 constexpr auto password_on_the_wire = "password=p%2B%C3%A4%20%26%3D%251&";
-constexpr auto token = "the-one-secret-of-this-server";
-
-/// The practice server on a loopback port, always drawing 7, with a record of what it was asked.
-class WatchedServer {
-public:
-    struct Exchange {
-        std::string form;
-        std::string answer;
-    };
-
-    WatchedServer() {
-        port = http_.listen(QHostAddress::LocalHost);
-        http_.route("/api/<arg>", [this](const QString& operation, const QHttpServerRequest& request) {
-            return QByteArray::fromStdString(answer(operation.toStdString(), request));
-        });
-    }
-
-    int port = 0;
-    std::map<std::string, std::vector<Exchange>> seen;
-
-private:
-    // The clock stands in mid-round until the player enters a game, which keeps the wait for the result
-    // short.
-    std::string answer(const std::string& operation, const QHttpServerRequest& request) {
-        constexpr practice::Time standing_time = 36s;
-        const auto now = std::chrono::steady_clock::now();
-        if (operation == "start") entered_ = now;
-        const auto time = standing_time + std::chrono::floor<practice::Time>(now - entered_.value_or(now));
-        const std::string form = request.body().toStdString();
-        const std::string target =
-            request.url().toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority).toStdString();
-        return seen[operation].emplace_back(Exchange{form, server_.answer(time, target, form)}).answer;
-    }
-
-    QHttpServer http_;
-    std::optional<std::chrono::steady_clock::time_point> entered_;
-    practice::Server server_{{
-        .draw_result = [](std::string_view, int) { return 7; },
-        .draw = [](int) { return 0; },
-        .new_secret = [] { return token; },
-        .digest = [](std::string_view text, std::string_view) { return std::string(text); },
-    }};
-};
 
 std::string contents_of(const QString& path) {
     QFile file(path);
@@ -80,9 +36,11 @@ struct EndToEnd : testing::Test {
         return server.seen[operation].size() >= times;
     }
 
-    QProcess& start_client() {
-        return desktop.start_client({"--server", "127.0.0.1:" + QString::number(server.port)});
+    std::string first_form(const std::string& operation) {
+        return QUrl::fromPercentEncoding(server.seen[operation].at(0).form.c_str()).toStdString();
     }
+
+    QProcess& start_client() { return desktop.start_client({"--server", server.address()}); }
 
     void leave_from_lobby(QProcess& client) {
         desktop.click(Screen::lobby, "closeFromLobby");
@@ -100,6 +58,7 @@ struct EndToEnd : testing::Test {
 };
 
 TEST_F(EndToEnd, FromLoginThroughAStakedRoundToTheLobby) {
+    server.standing_time = 36s;
     QProcess& client = start_client();
     desktop.click(Screen::login, "username_txt");
     desktop.type("Asha");
@@ -118,8 +77,7 @@ TEST_F(EndToEnd, FromLoginThroughAStakedRoundToTheLobby) {
     desktop.hit({"Tab", "5", "0", "0", "0", "Return"});          // 5000 on number 1
     desktop.hit({"Tab", "5", "0", "0", "0", "Return", "KP_7"});  // refused: the balance is short
     ASSERT_TRUE(eventually([&] { return asked("bet"); }));
-    EXPECT_THAT(QUrl::fromPercentEncoding(server.seen["bet"][0].form.c_str()).toStdString(),
-                HasSubstr("bet_values=[0,5000,0,0,0,0,0,20,0,0]&current_balance=4980"));
+    EXPECT_THAT(first_form("bet"), HasSubstr("bet_values=[0,5000,0,0,0,0,0,20,0,0]&current_balance=4980"));
 
     ASSERT_TRUE(eventually([&] {
         desktop.hit({"space"});
@@ -142,7 +100,55 @@ TEST_F(EndToEnd, FromLoginThroughAStakedRoundToTheLobby) {
     QDirIterator files(desktop.home(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (files.hasNext()) traces += contents_of(files.next());
     EXPECT_EQ(traces.find(password), std::string::npos);
-    EXPECT_EQ(traces.find(token), std::string::npos);
+    EXPECT_EQ(traces.find(WatchedServer::token), std::string::npos);
+}
+
+TEST_F(EndToEnd, ATripleChanceRoundOverTheSocketAndTheBetPort) {
+    server.standing_time = 100s;
+    QProcess& client = start_client();
+    for (const char* field : {"username_txt", "password_txt"}) {
+        desktop.click(Screen::login, field);
+        desktop.type("Asha");
+    }
+    desktop.click(Screen::login, "submit_btn");
+    ASSERT_TRUE(eventually([&] { return asked("credit"); }));
+
+    desktop.click(Screen::lobby, "Pellam_TripleChance");
+    ASSERT_TRUE(eventually([&] { return asked("init"); }));
+    let_pass(3s);
+    desktop.click(Screen::triple_chance, "tripple_fun_coin_10");
+    desktop.click(Screen::triple_chance, "single_7");
+    desktop.click(Screen::triple_chance, "single_3");
+    ASSERT_TRUE(eventually([&] { return asked("index"); }));
+    EXPECT_THAT(first_form("index"), HasSubstr(R"("single_betvalues":[0,0,0,10,0,0,0,10,0,0])"));
+
+    // Only the end of a spin asks again, and only a result from the socket starts one.
+    ASSERT_TRUE(eventually([&] { return asked("init", 2); }));
+    EXPECT_THAT(server.seen["init"][1].answer, HasSubstr(R"("credit":10070)"));
+    desktop.click(Screen::triple_chance, "triple_backtolobby");
+    ASSERT_TRUE(eventually([&] { return asked("credit", 2); }));
+    leave_from_lobby(client);
+}
+
+TEST_F(EndToEnd, TheDisplayStaysAwakeForAsLongAsTheProgramRuns) {
+    const std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)> x(
+        xcb_connect(qPrintable(desktop.display_name()), nullptr), xcb_disconnect);
+    const auto blanked = [&] {
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x.get())).data->root;
+        const std::unique_ptr<xcb_screensaver_query_info_reply_t, void (*)(void*)> saver(
+            xcb_screensaver_query_info_reply(x.get(), xcb_screensaver_query_info(x.get(), root), nullptr),
+            std::free);
+        return saver->state == XCB_SCREENSAVER_STATE_ON;
+    };
+    start_client();
+    desktop.click(Screen::login, "username_txt");
+    xcb_set_screen_saver(x.get(), /*timeout=*/1, 0, XCB_BLANKING_PREFERRED, XCB_EXPOSURES_ALLOWED);
+    xcb_flush(x.get());
+    let_pass(3s);
+    EXPECT_FALSE(blanked());
+
+    desktop.click(Screen::login, "closeLogin");
+    EXPECT_TRUE(eventually(blanked));
 }
 
 }  // namespace
