@@ -3,7 +3,7 @@
 #include <QThread>
 #include <memory>
 
-#include <curl/curl.h>
+#include "host/libcurl.h"
 
 namespace quorvel::host {
 namespace {
@@ -23,7 +23,7 @@ std::size_t receive(const char* bytes, std::size_t /*one*/, std::size_t count, v
 /// to be stale, which could double a bet.
 class Transfer {
 public:
-    explicit Transfer(const HttpPost& post) {
+    Transfer(const Libcurl& curl, const HttpPost& post) : curl_(curl) {
         set(CURLOPT_URL, post.url.c_str());
         set(CURLOPT_COPYPOSTFIELDS, post.form.c_str());
         set(CURLOPT_ACCEPT_ENCODING, "");
@@ -45,27 +45,27 @@ public:
     }
 
 private:
-    void set(CURLoption option, auto value) const { curl_easy_setopt(handle_.get(), option, value); }
+    void set(CURLoption option, auto value) const { curl_.easy_setopt(handle_.get(), option, value); }
 
     // Step by step, so that the program need not wait for a silent server before it ends.
     CURLcode perform() const {
-        CURLM* driver = curl_multi_init();
-        curl_multi_add_handle(driver, handle_.get());
+        CURLM* driver = curl_.multi_init();
+        curl_.multi_add_handle(driver, handle_.get());
         int count = 0;
-        while (curl_multi_perform(driver, &count) == CURLM_OK && count > 0 &&
+        while (curl_.multi_perform(driver, &count) == CURLM_OK && count > 0 &&
                !QThread::currentThread()->isInterruptionRequested()) {
-            curl_multi_poll(driver, nullptr, 0, milliseconds_to_notice_interruption, nullptr);
+            curl_.multi_poll(driver, nullptr, 0, milliseconds_to_notice_interruption, nullptr);
         }
-        const CURLMsg* done = curl_multi_info_read(driver, &count);
+        const CURLMsg* done = curl_.multi_info_read(driver, &count);
         const CURLcode ending = done == nullptr ? CURLE_ABORTED_BY_CALLBACK : done->data.result;
-        curl_multi_remove_handle(driver, handle_.get());
-        curl_multi_cleanup(driver);
+        curl_.multi_remove_handle(driver, handle_.get());
+        curl_.multi_cleanup(driver);
         return ending;
     }
 
     bool is_redirect() const {
         long status = 0;
-        curl_easy_getinfo(handle_.get(), CURLINFO_RESPONSE_CODE, &status);
+        curl_.easy_getinfo(handle_.get(), CURLINFO_RESPONSE_CODE, &status);
         return status >= first_redirect_status && status < first_error_status && has_header("Location");
     }
 
@@ -77,19 +77,25 @@ private:
 
     bool has_header(const char* name) const {
         curl_header* header = nullptr;
-        return curl_easy_header(handle_.get(), name, 0, CURLH_HEADER, -1, &header) == CURLHE_OK;
+        return curl_.easy_header(handle_.get(), name, 0, CURLH_HEADER, -1, &header) == CURLHE_OK;
     }
 
+    const Libcurl& curl_;
     std::string headers_;
     std::string body_;
-    std::unique_ptr<CURL, void (*)(CURL*)> handle_{curl_easy_init(), curl_easy_cleanup};
+    std::unique_ptr<CURL, void (*)(CURL*)> handle_{curl_.easy_init(), curl_.easy_cleanup};
 };
+
+HttpOutcome outcome_of(const HttpPost& post) {
+    static const Libcurl curl;
+    return curl.usable() ? Transfer(curl, post).run() : HttpOutcome{HttpOutcome::Kind::network_error};
+}
 
 }  // namespace
 
 void post_once(HttpPost post, QObject& owner, std::function<void(const HttpOutcome&)> on_outcome) {
     const auto outcome = std::make_shared<HttpOutcome>();
-    QThread* thread = QThread::create([post = std::move(post), outcome] { *outcome = Transfer(post).run(); });
+    QThread* thread = QThread::create([post = std::move(post), outcome] { *outcome = outcome_of(post); });
     thread->setParent(&owner);  // which, when it goes, interrupts the thread and waits for it
     QObject::connect(thread, &QThread::finished, &owner,
                      [thread, outcome, on_outcome = std::move(on_outcome)] {
