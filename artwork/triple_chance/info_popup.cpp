@@ -132,7 +132,8 @@ void add_info_popup(Node& screen) {
     add_play_slip(popup);
     add_game_history(popup);
     add_rules(popup);
-    add_close_button(popup, "closeBtn", {panel.right() - 8, panel.y + 8});
+    // No red cross, which would be mistaken for the one nearby that leaves the game.
+    add_button(popup, "closeBtn", {page.right() - 120, panel.y + 24, 120, 48}, "CLOSE", tone::slate);
 }
 
 }  // namespace quorvel::artwork

@@ -89,16 +89,16 @@ void lay_out_triple_chance(Node& screen) {
     add_history(screen, backdrop);
     screen.drawing = backdrop.finish();
 
-    // Above the pointer, where a finger does not hide it.
-    add_tooltip(screen, "tooltip", {-50, -102, 100, 76},
-                {{"tool_no", "NO"}, {"tool_play", "PLAY"}, {"tool_win", "WIN"}});
-    add_tooltip(screen, "tooltip_row_col", {-48, -52, 96, 32}, {{"tool_win", "PLAY"}});
     add_coin_showers(screen, wheel_place);
     add_info_popup(screen);
     // The popup may stay open from round to round, so the ways out lie above its shade.
     for (const char* exit : {"close_triple", "close_tripple_game", "triple_backtolobby"}) {
         screen.adopt(screen.get(exit).shared_from_this());
     }
+    // Above the pointer, where a finger does not hide it.
+    add_tooltip(screen, "tooltip", {-50, -102, 100, 76},
+                {{"tool_no", "NO"}, {"tool_play", "PLAY"}, {"tool_win", "WIN"}});
+    add_tooltip(screen, "tooltip_row_col", {-48, -52, 96, 32}, {{"tool_win", "PLAY"}});
     add_network_error(screen, "network_error", felt::triple_chance);
 }
 
