@@ -32,8 +32,8 @@ public:
     /// Lays out stakes that the server has already taken from the balance.
     void adopt(std::span<const double> accepted);
 
-    /// Makes the balance a server's `credit` less the stakes, which it has not been sent. If it does not
-    /// cover them they come off the table, and the answer is false.
+    /// Makes the balance the `credit` of a server that has not been sent the stakes, less those stakes. False
+    /// if it does not cover them: they then come off the table.
     bool pay_from(double credit);
 
     void take_rebet_snapshot() { rebet_values_ = values_; }
