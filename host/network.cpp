@@ -2,6 +2,7 @@
 
 #include <QHostAddress>
 #include <QNetworkProxy>
+#include <QTimer>
 #include <QUrl>
 
 #include "host/http_post.h"
@@ -9,6 +10,9 @@
 
 namespace quorvel::host {
 namespace {
+
+// A socket message can call for a request, and a flood of them must not use up the memory.
+constexpr qsizetype most_under_way = 100;
 
 // A proxy could not reach this machine's own ports, and has no business seeing a practice password.
 bool bypasses_proxy(const QString& host) {
@@ -19,11 +23,14 @@ bool bypasses_proxy(const QString& host) {
 
 void Network::post(const std::string& url, const std::string& form,
                    std::function<void(const HttpOutcome&)> on_outcome) {
+    const auto report = [this, on_outcome = std::move(on_outcome)](const HttpOutcome& outcome) {
+        pump_.deliver([&] { on_outcome(outcome); });
+    };
+    if (under_way_.children().size() >= most_under_way) {
+        return QTimer::singleShot(0ms, &under_way_, [report] { report({HttpOutcome::Kind::network_error}); });
+    }
     const QString host = QUrl(QString::fromStdString(url)).host();
-    post_once({url, form, bypasses_proxy(host), answer_time_limit_}, under_way_,
-              [this, on_outcome = std::move(on_outcome)](const HttpOutcome& outcome) {
-                  pump_.deliver([&] { on_outcome(outcome); });
-              });
+    post_once({url, form, bypasses_proxy(host), answer_time_limit_}, under_way_, report);
 }
 
 std::unique_ptr<Socket> Network::connect(const std::string& host, int port, Socket::Handlers handlers) {

@@ -161,7 +161,7 @@ TEST_F(Networking, APostIsSeenOnceWhateverTheServerDoes) {
 
 // Whether the close is seen before the body is a race, which many posts at once on busy cores bring out.
 TEST_F(Networking, ABodyThatEndsByClosingIsTheAnswerHoweverSoonItComes) {
-    constexpr int posts = 200;
+    constexpr int posts = 100;
     const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{
         .sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
@@ -214,6 +214,15 @@ TEST_F(Networking, AnEndlessReplyIsHungUpOnAtItsSizeOrTimeLimit) {
         EXPECT_EQ(post(client, server.url()).kind, Kind::network_error);
         EXPECT_TRUE(eventually([&] { return server.hung_up(); }));
     }
+}
+
+TEST_F(Networking, WithAHundredRequestsUnansweredTheNextFailsUnsent) {
+    const Peer silent;
+    const Peer spared;
+    Network patient(pump, 1h);
+    for (int sent = 0; sent < 100; ++sent) patient.post(silent.url(), form, [](const HttpOutcome&) {});
+    EXPECT_EQ(post(patient, spared.url()).kind, Kind::network_error);
+    EXPECT_EQ(spared.socket, nullptr);
 }
 
 TEST_F(Networking, ASilentOrAbsentServerIsANetworkError) {
