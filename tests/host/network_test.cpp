@@ -161,21 +161,21 @@ TEST_F(Networking, APostIsSeenOnceWhateverTheServerDoes) {
 
 // Whether the close is seen before the body is a race, which many posts at once on busy cores bring out.
 TEST_F(Networking, ABodyThatEndsByClosingIsTheAnswerHoweverSoonItComes) {
-    constexpr int posts = 100;
+    constexpr int posts = 1000;
+    constexpr int at_once = 50;
     const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{
         .sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
     socklen_t size = sizeof address;
     ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), size), 0);
-    listen(listener, posts);
+    listen(listener, at_once);
     getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
 
     // Every other post is left unread, so that closing resets its connection.
     const std::jthread server([listener] {
         const std::string reply = "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n{}";
         std::array<char, 1000> request{};
-        for (int served = 0; served < posts; ++served) {
-            const int client = accept(listener, nullptr, nullptr);
+        for (int served = 0, client; (client = accept(listener, nullptr, nullptr)) >= 0; ++served) {
             recv(client, request.data(), request.size(), served % 2 == 0 ? 0 : MSG_PEEK);
             send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
             close(client);
@@ -184,11 +184,12 @@ TEST_F(Networking, ABodyThatEndsByClosingIsTheAnswerHoweverSoonItComes) {
     });
 
     std::vector<std::string> bodies;
-    for (int sent = 0; sent < posts; ++sent) {
+    for (int sent = 1; sent <= posts; ++sent) {
         network.post("http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)), form,
                      [&](const HttpOutcome& outcome) { bodies.push_back(outcome.body); });
+        if (sent % at_once == 0) eventually([&] { return std::ssize(bodies) == sent; });
     }
-    EXPECT_TRUE(eventually([&] { return bodies.size() == posts; }));
+    shutdown(listener, SHUT_RDWR);
     EXPECT_EQ(std::ranges::count(bodies, "{}"), posts);
 }
 
