@@ -11,6 +11,7 @@ class Libcurl {
     void* library_ = dlopen("libcurl.so.4", RTLD_LAZY);
 
 public:
+// NOLINTBEGIN(bugprone-macro-parentheses): the argument is a name to declare
 #define QUORVEL_CURL(name) \
     decltype(&curl_##name) name = reinterpret_cast<decltype(&curl_##name)>(dlsym(library_, "curl_" #name))
 
@@ -28,6 +29,7 @@ public:
     QUORVEL_CURL(multi_cleanup);
 
 #undef QUORVEL_CURL
+    // NOLINTEND(bugprone-macro-parentheses)
 
     /// A library that has the newest of these has them all.
     bool usable() const {

@@ -45,8 +45,9 @@ practice::Time WatchedServer::now() const {
 
 std::string WatchedServer::answer(const QHttpServerRequest& request) {
     const std::string operation = request.url().fileName().toStdString();
-    if (!entered_ && (operation == "start" || operation == "init"))
+    if (!entered_ && (operation == "start" || operation == "init")) {
         entered_ = std::chrono::steady_clock::now();
+    }
     const std::string form = request.body().toStdString();
     const std::string target =
         request.url().toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority).toStdString();
