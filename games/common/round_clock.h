@@ -22,7 +22,11 @@ public:
     void start(int length) {
         time_remaining_ = length;
         timer_ = scheduler_.start_timer(
-            1s, length, [this] { on_tick_(--time_remaining_); }, on_end_);
+            1s, length, [this] { on_tick_(--time_remaining_); },
+            [this] {
+                ++ends_;
+                on_end_();
+            });
     }
     void stop() { timer_.stop(); }
 
@@ -33,6 +37,7 @@ public:
     }
 
     int remaining() const { return time_remaining_; }
+    int ends() const { return ends_; }
     bool in_betting_time() const { return time_remaining_ > closing_second; }
     bool in_warning_time() const { return in_betting_time() && time_remaining_ <= warning_second; }
 
@@ -42,6 +47,7 @@ private:
     Step on_end_;
     Task timer_;
     int time_remaining_ = 0;
+    int ends_ = 0;
 };
 
 }  // namespace quorvel

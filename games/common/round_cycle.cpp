@@ -31,7 +31,7 @@ RoundCycle::RoundCycle(const Context& context, const Variant& variant, Table& ta
                      },
                  .on_failure = [this](Failure) { close_game_fn(); }}),
       take_(
-          context,
+          context, clock_,
           {context.visit.get<Clip>(variant.take_btn), context.visit.get<Text>(variant.balance_txt),
            context.visit.get<Text>(variant.total_won_txt)},
           {variant.game_id, variant.highest_number, variant.count_up_tick},

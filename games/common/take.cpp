@@ -21,9 +21,10 @@ Take::Taken read_taken(const Answer& answer, int highest_number) {
 
 }  // namespace
 
-Take::Take(const Context& context, Controls controls, Rules rules, std::function<void(const Taken&)> on_taken,
-           Step close_game)
+Take::Take(const Context& context, const RoundClock& clock, Controls controls, Rules rules,
+           std::function<void(const Taken&)> on_taken, Step close_game)
     : context_(context),
+      clock_(clock),
       controls_(controls),
       rules_(rules),
       on_taken_(std::move(on_taken)),
@@ -63,7 +64,8 @@ void Take::count_up() {
 
 void Take::take_call_fn(int sends_left) {
     context_.api.call("take", player_form(context_.login, rules_.game_id),
-                      {.on_answer = [this](const Answer& answer) { completed_take_fn(answer); },
+                      {.on_answer = [this, clock_ends = clock_.ends()](
+                                        const Answer& answer) { completed_take_fn(answer, clock_ends); },
                        .on_failure =
                            [this, sends_left](Failure failure) {
                                if (failure == Failure::unreadable || sends_left == 1) return close_game_();
@@ -71,9 +73,11 @@ void Take::take_call_fn(int sends_left) {
                            }});
 }
 
-void Take::completed_take_fn(const Answer& answer) {
+// The server names the round in which it took the win; each clock end since the take went out began another.
+void Take::completed_take_fn(const Answer& answer, int clock_ends_before) {
     if (answer["status"].loosely_true()) {
-        const Taken taken = read_taken(answer, rules_.highest_number);
+        Taken taken = read_taken(answer, rules_.highest_number);
+        if (taken.game_play) *taken.game_play += clock_.ends() - clock_ends_before;
         running_ = false;
         context_.login.game_balance = taken.balance;
         offer(0);

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "games/common/history.h"
+#include "games/common/round_clock.h"
 #include "platform/clip.h"
 #include "shell/context.h"
 
@@ -19,7 +20,7 @@ public:
     };
     struct Taken {
         double balance;
-        std::optional<double> game_play;
+        std::optional<double> game_play;  ///< of the round running now
         std::optional<int> winNumber;
         History history;
         double fortune_joker;
@@ -31,8 +32,8 @@ public:
     };
 
     /// `on_taken` runs once the balance is the server's.
-    Take(const Context& context, Controls controls, Rules rules, std::function<void(const Taken&)> on_taken,
-         Step close_game);
+    Take(const Context& context, const RoundClock& clock, Controls controls, Rules rules,
+         std::function<void(const Taken&)> on_taken, Step close_game);
 
     double won_amount() const { return won_amount_; }
     bool possible() const { return won_amount_ > 0 && !running_; }
@@ -47,9 +48,10 @@ public:
 private:
     void count_up();
     void take_call_fn(int sends_left);
-    void completed_take_fn(const Answer& answer);
+    void completed_take_fn(const Answer& answer, int clock_ends_before);
 
     const Context& context_;
+    const RoundClock& clock_;
     Controls controls_;
     Rules rules_;
     std::function<void(const Taken&)> on_taken_;

@@ -157,6 +157,30 @@ TEST_P(ClassicRound, TheBetAfterARoundWithoutAResultNamesTheRunningRound) {
     EXPECT_EQ(network.server_credit(), 9999);
 }
 
+TEST_P(ClassicRound, TheBetAfterATakeAnsweredAcrossAClockEndNamesTheRunningRound) {
+    enter(names.lobby_button);
+    zoom_off();
+    choose(10);
+    stake("pt17");
+    network.next_result = 17;
+    wait_until(100s);
+    ASSERT_EQ(won(), "360");
+    wait_for([this] { return countdown() == 1; });
+    network.latency = 700ms;
+    click(own("take_btn"));
+    wait(1500ms);
+    network.latency = 20ms;
+    ASSERT_TRUE(betting_open());
+
+    choose(1);
+    stake("red");
+    click(own("bet_ok_btn"));
+    wait(1s);
+    EXPECT_EQ(network.last("bet").form["game_play"], "3");
+    EXPECT_EQ(info(), "Your Bet has been Accepted");
+    EXPECT_EQ(network.server_credit(), 10349);
+}
+
 TEST_P(ClassicRound, TheTimeAnswerCorrectsTheNextRound) {
     constexpr int leaves = 0;
     const struct {

@@ -66,6 +66,27 @@ TEST_F(FunTargetTest, WholeRoundsEndOnTheServersBalance) {
     EXPECT_EQ(info(), "Bet Time Over");
 }
 
+TEST_F(FunTargetTest, TheBetAfterATakeAnsweredAcrossAClockEndNamesTheRunningRound) {
+    enter("Pellam_FunTarget");
+    click("fortune_coin_5");
+    click("fortune_bet3");
+    network.next_result = 3;
+    wait_until(100s);
+    ASSERT_EQ(text("fortune_total_won_txt"), "50");
+    wait_for([this] { return text("fortune_time_txt") == "0 : 1"; });
+    network.latency = 700ms;
+    click("fortune_take_btn");
+    wait(1500ms);
+    network.latency = 20ms;
+
+    click("fortune_bet1");
+    click("fortune_bet_ok_btn");
+    wait(1s);
+    EXPECT_EQ(network.last("bet").form["game_play"], "3");
+    EXPECT_EQ(info(), "Your Bet has been Accepted");
+    EXPECT_EQ(network.server_credit(), 10040);
+}
+
 TEST_F(FunTargetTest, EveryResultStandsUnderThePointerAfterTheSpin) {
     for (int number = 0; number < 10; ++number) {
         enter_at(1);
