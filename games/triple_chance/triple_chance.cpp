@@ -41,16 +41,31 @@ void TripleChance::connect() {
                             .on_lost = [this] { display_networkerror(); }});
 }
 
+// One at a time, or a flood of rounds would open requests without bound. One that is wanted meanwhile is
+// asked when the last ends, so that the balance still comes from the latest answer.
 void TripleChance::getvaluesfromserver() {
+    if (init_ != Init::idle) {
+        init_ = Init::wanted_again;
+        return;
+    }
+    init_ = Init::under_way;
+    const auto ended = [this] {
+        if (std::exchange(init_, Init::idle) == Init::wanted_again) getvaluesfromserver();
+    };
     context_.api.call("init", {{"game_id", game_id}},
                       {.on_answer =
-                           [this](const Answer& answer) {
+                           [this, ended](const Answer& answer) {
                                if (answer["status"].is_true()) {
                                    handlecomplete(answer["credit"].number(), answer["play_id"].numeric());
                                }
                                if (answer["status"].is_false()) display_networkerror();
+                               ended();
                            },
-                       .on_failure = [this](Failure) { display_networkerror(); }});
+                       .on_failure =
+                           [this, ended](Failure) {
+                               display_networkerror();
+                               ended();
+                           }});
 }
 
 void TripleChance::handlecomplete(double credit, std::optional<double> play_id) {

@@ -20,6 +20,7 @@ public:
 private:
     /// How far the stakes on the board have come. Only unposted ones are still the player's to take back.
     enum class StakesAre { unposted, posted, settled };
+    enum class Init { idle, under_way, wanted_again };
 
     void connect();
     void getvaluesfromserver();
@@ -64,6 +65,7 @@ private:
     Task simple_rotation_timer_;  // runs for as long as the rotation wait
 
     StakesAre stakes_are_ = StakesAre::unposted;
+    Init init_ = Init::idle;
     bool server_value_received_ = false;  // since betting last opened
     bool socket_value_received_ = false;  // likewise
     std::optional<AngleNo> held_;

@@ -149,6 +149,20 @@ TEST_F(TripleRound, ANewRoundGivesBackOnlyUnpostedStakesAndAsksAfterADroppedResu
     EXPECT_TRUE(betting_open());
 }
 
+TEST_F(TripleRound, AFloodOfDroppedRoundsAsksForOneInitAtATimeAndTheLatestHasTheLastWord) {
+    enter_at(11);
+    for (int round = 0; round < 40; ++round) {
+        tell_result(407);
+        tell("start_timer");
+    }
+    EXPECT_EQ(network.count("init"), 2);
+    give_init(90);
+    EXPECT_EQ(network.count("init"), 3);
+    give_init(80);
+    EXPECT_EQ(network.count("init"), 3);
+    EXPECT_EQ(balance(), "80.00");
+}
+
 TEST_F(TripleRound, AClockMovedPastTheClosingSecondPostsAtOnceAndMovedBackPostsAgain) {
     enter_at(100);
     click("single_7");
