@@ -57,10 +57,10 @@ void Stakes::adopt(std::span<const double> accepted) {
     for (int position = 0; position < size(); ++position) set(position, accepted[position]);
 }
 
-bool Stakes::pay_from(double credit) {
-    const bool covered = total() == 0 || total() <= credit;
+bool Stakes::take_credit(double credit, bool sent) {
+    const bool covered = sent || total() <= credit;
     if (!covered) clear();
-    balance_ = without_rounding_dust(credit - total());
+    balance_ = sent ? credit : without_rounding_dust(credit - total());
     return covered;
 }
 

@@ -32,9 +32,9 @@ public:
     /// Lays out stakes that the server has already taken from the balance.
     void adopt(std::span<const double> accepted);
 
-    /// Makes the balance the `credit` of a server that has not been sent the stakes, less those stakes. False
-    /// if it does not cover them: they then come off the table.
-    bool pay_from(double credit);
+    /// Makes the balance the server's `credit`, less the stakes on the table unless they were `sent`. False
+    /// if it does not cover unsent stakes: they then come off the table.
+    bool take_credit(double credit, bool sent);
 
     void take_rebet_snapshot() { rebet_values_ = values_; }
     double rebet_total() const;

@@ -78,7 +78,7 @@ void TimedRoulette::timer_fn(int remaining) {
 void TimedRoulette::timercomplete_fn() {
     needle_.visible = false;
     if (!winNo_) return show_network_error();
-    rotateBall_fn(*std::exchange(winNo_, std::nullopt));
+    rotateBall_fn(*winNo_);
     clock_.start(variant_.round_length);
 }
 
@@ -120,17 +120,12 @@ void TimedRoulette::adopt(const Round& round) {
 }
 
 void TimedRoulette::adopt_credit(double credit) {
-    if (stakes_sent_) {
-        context_.login.game_balance = credit;
-    } else if (!betting_.stakes.pay_from(credit)) {
-        betting_.take_back_all();
-    }
+    if (!betting_.stakes.take_credit(credit, stakes_sent_)) betting_.take_back_all();
 }
 
 // Only a re-sync that moved the clock can bring the opening second while a round is still being played out.
 void TimedRoulette::restart_game() {
     if (stakes_sent_ || wheels_.spinning()) return;
-    winNo_.reset();
     bonus_ = 1;
     totWon_ = 0;
     home_btn_.visible = true;

@@ -73,7 +73,7 @@ private:
     std::string gamePlay_;
     History history_;
     bool stakes_sent_ = false;  // of the stakes on the table
-    std::optional<int> winNo_;
+    std::optional<int> winNo_;  // of the round whose betting closed last, once it has come
     double bonus_ = 1;
     double totWon_ = 0;
 };

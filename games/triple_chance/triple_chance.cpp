@@ -69,11 +69,7 @@ void TripleChance::getvaluesfromserver() {
 }
 
 void TripleChance::handlecomplete(double credit, std::optional<double> play_id) {
-    if (stakes_are_ != StakesAre::unposted) {
-        context_.login.game_balance = credit;
-    } else if (!board_.stakes.pay_from(credit)) {
-        reset_board();
-    }
+    if (!board_.stakes.take_credit(credit, stakes_are_ != StakesAre::unposted)) reset_board();
     betting_.show_balance();
     uniqid_ = play_id;
     screen_.get<Text>("unique_id_txt").text = "Game ID: " + (play_id ? plain_number(*play_id) : "");

@@ -153,6 +153,18 @@ TEST_P(TimedRound, AClockEndWithoutAResultStopsTheRoundUnderTheOverlay) {
     EXPECT_EQ(text("balance_txt"), "98");
 }
 
+TEST_P(TimedRound, AHeldResultIsSpunOnceAndOnlyAtTheEndOfItsOwnRound) {
+    for (const auto& [remaining, spins] : {std::pair{11, 0}, {1, 1}}) {
+        SCOPED_TRACE(remaining);
+        speaker.take();
+        enter_at(remaining, harness::member("winNumber", 17));
+        wait(remaining * 1s + game.round_length * 1s + 1s);
+        EXPECT_EQ(speaker.count("sound_17"), spins);
+        EXPECT_TRUE(shown("roulette_networkerror"));
+        restart();
+    }
+}
+
 TEST_P(TimedRound, AWinAnswerUnderTheOverlayStillBringsItsCredit) {
     enter_at(11);
     click("red");
