@@ -46,7 +46,7 @@ FunTarget::Start FunTarget::read_start(const Answer& answer) {
             .joker = answer["fortune_joker"].numeric().value_or(1)};
 }
 
-FunTarget::FunTarget(const Context& context, const Start& start)
+FunTarget::FunTarget(const Context& context, Kept& /*kept*/, const Start& start)
     : context_(context),
       board_(screen_, "fortune_bet", fun_target_numbers, context.login.game_balance),
       rack_(screen_, "fortune_coin_", fun_target_coins, fun_target_coins.front()),

@@ -13,13 +13,14 @@ public:
     static constexpr Launch launch{
         .screen = Screen::fun_target, .lobby_button = "Pellam_FunTarget", .game_id = "18"};
 
+    struct Kept {};  ///< every visit starts afresh
     struct Start {
         RunningRound round;
         double joker;
     };
 
     static Start read_start(const Answer& answer);
-    FunTarget(const Context& context, const Start& start);
+    FunTarget(const Context& context, Kept& kept, const Start& start);
 
 private:
     void initial_conditions(const Start& start);

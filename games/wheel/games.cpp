@@ -6,41 +6,32 @@
 namespace quorvel::wheel {
 namespace {
 
-class FunTargetGame final : public Game {
+/// Nothing of a wheel game outlives a visit but what its screen says that it keeps.
+template <class Controller>
+class WheelGame final : public Game {
 public:
-    Launch launch() const override { return FunTarget::launch; }
+    Launch launch() const override { return Controller::launch; }
 
     SetUp read_start(const Answer& answer) override {
-        return [start = FunTarget::read_start(answer)](const Context& context) {
-            context.visit.run<FunTarget>(context, start);
-        };
-    }
-};
-
-class TitliSoratGame final : public Game {
-public:
-    Launch launch() const override { return TitliSorat::launch; }
-
-    SetUp read_start(const Answer& answer) override {
-        return [this, start = TitliSorat::read_start(answer)](const Context& context) {
-            context.visit.run<TitliSorat>(context, coin_value_, start);
+        return [this, start = Controller::read_start(answer)](const Context& context) {
+            context.visit.run<Controller>(context, kept_, start);
         };
     }
 
-    void reset() override { coin_value_ = titli_coins.front(); }
+    void reset() override { kept_ = {}; }
 
 private:
-    int coin_value_ = titli_coins.front();
+    typename Controller::Kept kept_;
 };
 
 }  // namespace
 
 std::unique_ptr<Game> make_fun_target() {
-    return std::make_unique<FunTargetGame>();
+    return std::make_unique<WheelGame<FunTarget>>();
 }
 
 std::unique_ptr<Game> make_titli_sorat() {
-    return std::make_unique<TitliSoratGame>();
+    return std::make_unique<WheelGame<TitliSorat>>();
 }
 
 }  // namespace quorvel::wheel

@@ -33,10 +33,10 @@ TitliSorat::Result TitliSorat::read_result(const Answer& answer) {
             .history = History(answer["history"])};
 }
 
-TitliSorat::TitliSorat(const Context& context, int& coin_value, const Start& start)
+TitliSorat::TitliSorat(const Context& context, Kept& kept, const Start& start)
     : context_(context),
       board_(screen_, "titli_bet", picture_count, context.login.game_balance),
-      betting_(context, board_, coin_value, [this] { bet_sending(); }),
+      betting_(context, board_, kept.coin_value, [this] { bet_sending(); }),
       clock_(
           context.visit, [this](int remaining) { timer_fn(remaining); }, [this] { timercomplete_fn(); }),
       time_fix_(

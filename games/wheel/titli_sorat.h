@@ -21,6 +21,9 @@ public:
                                    .game_id = "51",
                                    .unreadable_start_logs_out = true};
 
+    struct Kept {
+        int coin_value = titli_coins.front();  ///< the player's choice stands until a logout
+    };
     struct Start {
         int elapsed_seconds;
         double play_id;
@@ -28,9 +31,7 @@ public:
     };
 
     static Start read_start(const Answer& answer);
-
-    /// `coin_value` is the selection, which outlives the visit.
-    TitliSorat(const Context& context, int& coin_value, const Start& start);
+    TitliSorat(const Context& context, Kept& kept, const Start& start);
 
 private:
     struct Result {
