@@ -93,7 +93,7 @@ HttpOutcome outcome_of(const HttpPost& post) {
 
 }  // namespace
 
-void post_once(HttpPost post, QObject& owner, std::function<void(const HttpOutcome&)> on_outcome) {
+bool post_once(HttpPost post, QObject& owner, std::function<void(const HttpOutcome&)> on_outcome) {
     const auto outcome = std::make_shared<HttpOutcome>();
     QThread* thread = QThread::create([post = std::move(post), outcome] { *outcome = outcome_of(post); });
     thread->setParent(&owner);  // which, when it goes, interrupts the thread and waits for it
@@ -103,6 +103,10 @@ void post_once(HttpPost post, QObject& owner, std::function<void(const HttpOutco
                          on_outcome(*outcome);
                      });
     thread->start();
+    // A thread that could not start only leaves a warning, and would never finish.
+    if (thread->isRunning() || thread->isFinished()) return true;
+    delete thread;
+    return false;
 }
 
 }  // namespace quorvel::host

@@ -17,7 +17,8 @@ struct HttpPost {
 };
 
 /// Sends a form once, on a connection and a thread of its own, and reports one outcome unless `owner` goes
-/// first.
-void post_once(HttpPost post, QObject& owner, std::function<void(const HttpOutcome&)> on_outcome);
+/// first. Returns false, having reported nothing, if no thread could be started.
+[[nodiscard]] bool post_once(HttpPost post, QObject& owner,
+                             std::function<void(const HttpOutcome&)> on_outcome);
 
 }  // namespace quorvel::host

@@ -26,11 +26,11 @@ void Network::post(const std::string& url, const std::string& form,
     const auto report = [this, on_outcome = std::move(on_outcome)](const HttpOutcome& outcome) {
         pump_.deliver([&] { on_outcome(outcome); });
     };
-    if (under_way_.children().size() >= most_under_way) {
-        return QTimer::singleShot(0ms, &under_way_, [report] { report({HttpOutcome::Kind::network_error}); });
+    const bool bypasses = bypasses_proxy(QUrl(QString::fromStdString(url)).host());
+    if (under_way_.children().size() >= most_under_way ||
+        !post_once({url, form, bypasses, answer_time_limit_}, under_way_, report)) {
+        QTimer::singleShot(0ms, &under_way_, [report] { report({HttpOutcome::Kind::network_error}); });
     }
-    const QString host = QUrl(QString::fromStdString(url)).host();
-    post_once({url, form, bypasses_proxy(host), answer_time_limit_}, under_way_, report);
 }
 
 std::unique_ptr<Socket> Network::connect(const std::string& host, int port, Socket::Handlers handlers) {

@@ -7,6 +7,7 @@
 
 #include <gmock/gmock.h>
 #include <netinet/in.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "host/practice_listeners.h"
@@ -224,6 +225,39 @@ TEST_F(Networking, WithAHundredRequestsUnansweredTheNextFailsUnsent) {
     for (int sent = 0; sent < 100; ++sent) patient.post(silent.url(), form, [](const HttpOutcome&) {});
     EXPECT_EQ(post(patient, spared.url()).kind, Kind::network_error);
     EXPECT_EQ(spared.socket, nullptr);
+}
+
+// Run in a process of its own, which gives up root first, since root may start threads past any limit.
+TEST_F(Networking, ARequestWhoseThreadCannotStartFailsOnceAndGivesUpItsPlace) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto post_under_a_process_limit = [this] {
+        constexpr uid_t nobody = 65534;
+        const Peer server(http_answer("200 OK", "{}"));
+        const bool stays_root = getuid() == 0 && (setgid(nobody) != 0 || setuid(nobody) != 0);
+        rlimit usual{};
+        getrlimit(RLIMIT_NPROC, &usual);
+        const rlimit none{0, usual.rlim_max};
+        setrlimit(RLIMIT_NPROC, &none);
+        std::vector<Kind> kinds;
+        for (int sent = 0; sent < 100; ++sent) {
+            network.post(server.url(), form,
+                         [&](const HttpOutcome& outcome) { kinds.push_back(outcome.kind); });
+        }
+        const bool any_at_once = !kinds.empty();
+        eventually([&] { return kinds.size() >= 100; });
+        QTest::qWait(50);
+        setrlimit(RLIMIT_NPROC, &usual);
+        std::optional<HttpOutcome> later;
+        network.post(server.url(), form, [&](const HttpOutcome& outcome) { later = outcome; });
+        eventually([&] { return later.has_value(); });
+        std::fprintf(stderr, "%s%s%zu outcomes, %td network errors, then %s\n",
+                     stays_root ? "still root, " : "", any_at_once ? "some at once, " : "", kinds.size(),
+                     std::ranges::count(kinds, Kind::network_error),
+                     later && later->kind == Kind::answer ? later->body.c_str() : "no answer");
+        std::_Exit(0);
+    };
+    EXPECT_EXIT(post_under_a_process_limit(), testing::ExitedWithCode(0),
+                "(^|\n)100 outcomes, 100 network errors, then \\{\\}\n");
 }
 
 TEST_F(Networking, ASilentOrAbsentServerIsANetworkError) {
