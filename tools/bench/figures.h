@@ -39,4 +39,7 @@ void measure_growth();
 /// The real program on a display of its own.
 void measure_program();
 
+/// The client's network against a server on this machine.
+void measure_network();
+
 }  // namespace quorvel::bench

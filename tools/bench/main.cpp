@@ -10,4 +10,5 @@ int main(int argc, char** argv) {
     quorvel::bench::measure_painting();
     quorvel::bench::measure_program();
     quorvel::bench::measure_growth();
+    quorvel::bench::measure_network();
 }
