@@ -96,7 +96,9 @@ HttpOutcome outcome_of(const HttpPost& post) {
 bool post_once(HttpPost post, QObject& owner, std::function<void(const HttpOutcome&)> on_outcome) {
     const auto outcome = std::make_shared<HttpOutcome>();
     QThread* thread = QThread::create([post = std::move(post), outcome] { *outcome = outcome_of(post); });
-    thread->setParent(&owner);  // which, when it goes, interrupts the thread and waits for it
+    thread->setParent(&owner);  // which, when it goes, waits for the thread
+    // Every thread hears of it before the first is waited for, so that ending waits for one poll alone.
+    QObject::connect(&owner, &QObject::destroyed, thread, &QThread::requestInterruption);
     QObject::connect(thread, &QThread::finished, &owner,
                      [thread, outcome, on_outcome = std::move(on_outcome)] {
                          thread->deleteLater();

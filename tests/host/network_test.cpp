@@ -56,10 +56,14 @@ public:
 
     QTcpSocket* socket = nullptr;
     std::string received;
+    int connections = 0;
+    int hang_ups = 0;
 
 private:
     void accept() {
         socket = listener_.nextPendingConnection();
+        ++connections;
+        QObject::connect(socket, &QTcpSocket::disconnected, [this] { ++hang_ups; });
         QObject::connect(socket, &QTcpSocket::readyRead, [this, from = socket] {
             received += from->readAll().toStdString();
             if (!reply_ || !received.ends_with(form)) return;
@@ -225,6 +229,16 @@ TEST_F(Networking, WithAHundredRequestsUnansweredTheNextFailsUnsent) {
     for (int sent = 0; sent < 100; ++sent) patient.post(silent.url(), form, [](const HttpOutcome&) {});
     EXPECT_EQ(post(patient, spared.url()).kind, Kind::network_error);
     EXPECT_EQ(spared.socket, nullptr);
+}
+
+TEST_F(Networking, EndingTheNetworkHangsUpOnEveryRequestUnderWay) {
+    Peer silent;
+    {
+        Network patient(pump, 1h);
+        for (int sent = 0; sent < 20; ++sent) patient.post(silent.url(), form, [](const HttpOutcome&) {});
+        ASSERT_TRUE(eventually([&] { return silent.connections == 20; }));
+    }
+    EXPECT_TRUE(eventually([&] { return silent.hang_ups == 20; }));
 }
 
 // Run in a process of its own, which gives up root first, since root may start threads past any limit.
