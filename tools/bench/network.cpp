@@ -1,5 +1,6 @@
 #include "host/network.h"
 
+#include <stdexcept>
 #include <thread>
 
 #include <netinet/in.h>
@@ -20,8 +21,10 @@ public:
         sockaddr_in address{
             .sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
         socklen_t size = sizeof address;
-        bind(listener_, reinterpret_cast<sockaddr*>(&address), size);
-        listen(listener_, silent_requests);
+        if (bind(listener_, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
+            listen(listener_, silent_requests) != 0) {
+            throw std::runtime_error("the silent server cannot listen");
+        }
         getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size);
         port_ = ntohs(address.sin_port);
     }
