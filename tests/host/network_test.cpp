@@ -247,7 +247,9 @@ TEST_F(Networking, ARequestWhoseThreadCannotStartFailsOnceAndGivesUpItsPlace) {
     const auto post_under_a_process_limit = [this] {
         constexpr uid_t nobody = 65534;
         const Peer server(http_answer("200 OK", "{}"));
-        const bool stays_root = getuid() == 0 && (setgid(nobody) != 0 || setuid(nobody) != 0);
+        if (getuid() == 0 && (setgid(nobody) != 0 || setuid(nobody) != 0)) {
+            std::fputs("could not give up root\n", stderr);
+        }
         rlimit usual{};
         getrlimit(RLIMIT_NPROC, &usual);
         const rlimit none{0, usual.rlim_max};
@@ -264,8 +266,8 @@ TEST_F(Networking, ARequestWhoseThreadCannotStartFailsOnceAndGivesUpItsPlace) {
         std::optional<HttpOutcome> later;
         network.post(server.url(), form, [&](const HttpOutcome& outcome) { later = outcome; });
         eventually([&] { return later.has_value(); });
-        std::fprintf(stderr, "%s%s%zu outcomes, %td network errors, then %s\n",
-                     stays_root ? "still root, " : "", any_at_once ? "some at once, " : "", kinds.size(),
+        std::fprintf(stderr, "%s%zu outcomes, %td network errors, then %s\n",
+                     any_at_once ? "some at once, " : "", kinds.size(),
                      std::ranges::count(kinds, Kind::network_error),
                      later && later->kind == Kind::answer ? later->body.c_str() : "no answer");
         std::_Exit(0);
