@@ -20,7 +20,12 @@ struct TextStyle {
     bool wraps = false;
 };
 
-/// Plain text, never markup, in the vertical middle of its box. The host shrinks it to fit the box.
+/// The least size of the em at which a player still reads a text at a glance, in the units of its box: those
+/// of the stage, unless the text lies in a zoomed object.
+inline constexpr double legible_size = 13;
+
+/// Plain text, never markup, in the vertical middle of its box. The host shrinks it to fit the box, but not
+/// below `legible_size` or its own size, and ends what still does not fit with "…".
 class Text : public Node {
 public:
     Text(std::string name, Rect box, TextStyle style, std::string text = {})

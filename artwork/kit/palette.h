@@ -56,9 +56,9 @@ inline constexpr Colour titli_sorat{0xB4551A};
 inline constexpr Colour triple_chance{0x86205F};
 }  // namespace felt
 
-/// The one type scale.
+/// The one type scale. A text in a box too narrow for it shrinks as far as a caption, and no further.
 namespace type {
-inline constexpr TextStyle caption{.size = 13, .colour = colour::brass_light};
+inline constexpr TextStyle caption{.size = legible_size, .colour = colour::brass_light};
 inline constexpr TextStyle body{.size = 17, .colour = colour::ivory, .bold = false};
 inline constexpr TextStyle label{.size = 19, .colour = colour::ivory};
 inline constexpr TextStyle figure{.size = 26, .colour = colour::ivory};

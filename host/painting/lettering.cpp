@@ -17,6 +17,7 @@ constexpr double line_pitch = 1.25 * em;
 constexpr QMarginsF room_for_ink{0.15 * em, 1.05 * em, 0.15 * em, 0.3 * em};  // around the baseline
 constexpr double unlimited_width = 1e6;
 constexpr QChar bullet{0x25CF};  // the one that the editor shows
+constexpr QChar ellipsis{0x2026};
 
 struct Block {
     int line_count = 0;
@@ -62,16 +63,59 @@ Block break_lines(QTextLayout& layout, double width, double scale) {
 }
 
 // Smaller letters make both fewer and lower lines, hence the root.
-Block wrap_to_fit(QTextLayout& layout, Rect box, double scale) {
+Block wrap_to_fit(QTextLayout& layout, Rect box, double scale, double least_scale) {
     constexpr double least_shrinking = 0.97;
     for (;;) {
         const Block block = break_lines(layout, std::min(box.width / scale, unlimited_width), scale);
         const double room = box.height / (block.height() * scale);
-        if (room >= 1) return block;
-        scale *= std::min(std::sqrt(room), least_shrinking);
+        if (room >= 1 || scale <= least_scale) return block;
+        scale = std::max(least_scale, scale * std::min(std::sqrt(room), least_shrinking));
     }
 }
 
+double fitting_scale(const Block& block, Rect box) {
+    return std::min({block.scale, box.height / block.height(), box.width / std::max(block.width, 1.0)});
+}
+
+double natural_width(const QString& characters, const QFont& font) {
+    QTextLayout layout(characters, font);
+    return break_lines(layout, unlimited_width, 1).width;
+}
+
+// The start of a line that leaves room for the ellipsis, cut between two characters.
+QString start_of(const QTextLayout& layout, int line_number, double width) {
+    const QTextLine line = layout.lineAt(line_number);
+    const int start = line.textStart();
+    int end = line.xToCursor(width, QTextLine::CursorBetweenCharacters);
+    while (end > start && line.cursorToX(end) > width) end = layout.previousCursorPosition(end);
+    QString kept = layout.text().mid(start, end - start);
+    while (!kept.isEmpty() && kept.back().isSpace()) kept.chop(1);
+    return kept;
+}
+
+// Keeps the lines that fit the box at this scale, and ends each one that is too wide, and the last one kept
+// when some are left out, with an ellipsis.
+QString cut_to_fit(const QTextLayout& layout, Rect box, double scale) {
+    const QString characters = layout.text();
+    const int lines_that_fit = 1 + static_cast<int>(std::max(0.0, box.height / scale - em) / line_pitch);
+    const int kept = std::min(layout.lineCount(), lines_that_fit);
+    const double width = box.width / scale;
+    const double room_for_ellipsis = width - natural_width(QString(ellipsis), layout.font());
+    QString shown;
+    for (int n = 0; n < kept; ++n) {
+        const QTextLine line = layout.lineAt(n);
+        const bool last_of_more = n == kept - 1 && kept < layout.lineCount();
+        if (line.naturalTextWidth() <= width && !last_of_more) {
+            shown += characters.mid(line.textStart(), line.textLength());
+            continue;
+        }
+        shown += start_of(layout, n, room_for_ellipsis) + ellipsis;
+        if (n < kept - 1) shown += QChar::LineSeparator;
+    }
+    return shown;
+}
+
+// Letters shrink to fit their box down to a legible size; what still does not fit is cut.
 Block fit(QTextLayout& layout, const Text& text) {
     QTextOption option;
     option.setUseDesignMetrics(true);
@@ -80,10 +124,18 @@ Block fit(QTextLayout& layout, const Text& text) {
     layout.setCacheEnabled(true);
 
     const double scale = text.style.size / em;
-    Block block =
-        text.style.wraps ? wrap_to_fit(layout, text.box, scale) : break_lines(layout, unlimited_width, scale);
-    block.scale = std::min(block.scale, text.box.height / block.height());
-    if (block.width * block.scale > text.box.width) block.scale = text.box.width / block.width;
+    const double least_scale = std::min(text.style.size, legible_size) / em;
+    const auto set = [&](double at) {
+        return text.style.wraps ? wrap_to_fit(layout, text.box, at, least_scale)
+                                : break_lines(layout, unlimited_width, at);
+    };
+    Block block = set(scale);
+    block.scale = fitting_scale(block, text.box);
+    if (block.scale >= least_scale) return block;
+
+    layout.setText(cut_to_fit(layout, text.box, least_scale));
+    block = set(least_scale);
+    block.scale = fitting_scale(block, text.box);
     return block;
 }
 

@@ -139,6 +139,33 @@ TEST_F(Painting, AnyTextStaysInsideItsBox) {
     }
 }
 
+TEST_F(Painting, ATextShrinksToFitItsBoxButNotBelowALegibleSizeAndEndsWhatStillDoesNotFitInAnEllipsis) {
+    // Worked out from the widths of the bold letters: a digit 0.556 em, a point 0.278 em, the ellipsis 1 em.
+    struct Case {
+        std::string text;
+        bool wraps;
+        Rect box;
+        std::string shown;
+        double size;
+    };
+    const Case cases[] = {
+        {"12345678.00", false, {200, 200, 110, 30}, "12345678.00", 18.84},
+        {"12345678901234567890", false, {200, 200, 110, 30}, "1234567890123…", legible_size},
+        {"1234 5678 9012 3456 7890", true, {200, 200, 104, 20}, "1234 5678 901…", legible_size},
+    };
+    auto& text = screen.add<Text>("", Rect{}, TextStyle{});
+    for (const Case& given : cases) {
+        text.box = given.box;
+        text.style = {.size = 26, .align = Align::left, .wraps = given.wraps};
+        text.text = given.text;
+        const QImage fitted = painted_anew();
+        text.box.width = 600;
+        text.style = {.size = given.size, .align = Align::left};
+        text.text = given.shown;
+        EXPECT_LE(greatest_difference(fitted, painted_anew()), 16) << given.text;
+    }
+}
+
 TEST_F(Painting, AMaskedInputShowsOnlyItsLength) {
     auto& input = screen.add<TextInput>("", Rect{200, 200, 300, 40}, TextStyle{});
     input.masked = true;
