@@ -242,7 +242,8 @@ std::shared_ptr<Node> make_table_coin(double scale) {
     auto& reel = reels[scale];
     if (!reel) reel = std::make_shared<Reel>(band_looks(radius));
     auto coin = std::make_shared<Clip>("", reel);
-    coin->add<Text>("txt", Rect::centred(radius * 1.42, radius),
+    // As wide as the inlay, which shows the four digits of the largest stake at a legible size.
+    coin->add<Text>("txt", Rect::centred(radius * 1.5, radius),
                     sized(coloured(type::label, colour::ink), type::body.size / scale));
     return coin;
 }
