@@ -36,6 +36,10 @@ std::string escaped(std::string_view text) {
     return result;
 }
 
+double capital_height(const TextStyle& style) {
+    return style.size * (style.typeface == Typeface::serif ? 0.655 : 0.688);
+}
+
 }  // namespace
 
 std::string coordinates(Point point) {
@@ -125,15 +129,24 @@ Svg& Svg::text(std::string_view text, Point at, const TextStyle& style) {
 
 Svg& Svg::text(std::string_view text, Point at, const TextStyle& style, const Paint& fill) {
     const bool serif = style.typeface == Typeface::serif;
-    const double capital_height = style.size * (serif ? 0.655 : 0.688);
     const char* anchor = style.align == Align::left    ? "start"
                          : style.align == Align::right ? "end"
                                                        : "middle";
-    shapes_ += "<text" + attribute("x", at.x) + attribute("y", at.y + capital_height / 2) +
+    shapes_ += "<text" + attribute("x", at.x) + attribute("y", at.y + capital_height(style) / 2) +
                attribute("font-family", serif ? "Liberation Serif" : "Liberation Sans") +
                attribute("font-size", style.size) + attribute("font-weight", style.bold ? "bold" : "normal") +
                attribute("text-anchor", anchor) + painted("fill", fill) + '>' + escaped(text) + "</text>";
     return *this;
+}
+
+Svg& Svg::wheel_digit(int digit, Point at, const TextStyle& style, const Paint& fill) {
+    constexpr int six = 6;
+    constexpr int nine = 9;
+    text(std::to_string(digit), at, style, fill);
+    if (digit != six && digit != nine) return *this;
+    const double bar = 0.11 * style.size;  // as thick as the strokes of a bold digit
+    return rect({at.x - 0.26 * style.size, at.y + capital_height(style) / 2 + bar, 0.52 * style.size, bar},
+                bar / 2, fill);
 }
 
 Svg& Svg::begin_group(Point position, double rotation, Scale scale) {

@@ -56,6 +56,10 @@ public:
     Svg& text(std::string_view text, Point at, const TextStyle& style);
     Svg& text(std::string_view text, Point at, const TextStyle& style, const Paint& fill);
 
+    /// A digit on a face that turns, placed as `text` places it. A 6 and a 9 stand on a bar, as on printed
+    /// wheels, so that neither passes for the other when it is upside down.
+    Svg& wheel_digit(int digit, Point at, const TextStyle& style, const Paint& fill);
+
     /// What is drawn until `end_group` is scaled, then turned, then moved.
     Svg& begin_group(Point position, double rotation = 0, Scale scale = {});
     Svg& end_group();

@@ -41,7 +41,7 @@ Drawing ring_face(int index) {
                   svg.radial({}, outer, {{inner / outer, darker(colour, 0.35)}, {1, colour}}),
                   {colour::brass_light, 1.2});
         svg.begin_group(on_circle(middle_of_ring(index), angle), angle - straight_up)
-            .text(std::to_string(digit), {}, digit_style)
+            .wheel_digit(digit, {}, digit_style, digit_style.colour)
             .end_group();
     }
     return svg.circle({}, outer, {}, {colour::brass_light, 3}).finish();

@@ -31,8 +31,8 @@ Drawing face() {
                   {colour::brass_shine, 3});
         svg.begin_group(on_circle(136, angle), angle - straight_up);
         const TextStyle numeral = sized(type::display, 68);
-        svg.text(std::to_string(number), {0, 3}, numeral, {colour::black, 0.45})
-            .text(std::to_string(number), {}, numeral, colour::white)
+        svg.wheel_digit(number, {0, 3}, numeral, {colour::black, 0.45})
+            .wheel_digit(number, {}, numeral, colour::white)
             .end_group();
         svg.circle(on_circle(face_radius - 9, angle + half_segment), 5.5, colour::brass_shine,
                    {colour::brass_dark, 1.2});
