@@ -1,6 +1,31 @@
 #include "artwork/kit/materials.h"
 
 namespace quorvel::artwork {
+namespace {
+
+// The rasteriser's work on a line that crosses rows of pixels grows much faster than the line's length: a
+// grain across the stage in eight pieces costs a quarter of what it does whole. With flush ends the pieces
+// meet without a seam.
+void draw_in_pieces(Svg& svg, Point from, Point control, Point to, const Stroke& stroke) {
+    constexpr int pieces = 4;
+    // The piece of a quadratic curve from a to b has its ends at the blossoms (a, a) and (b, b), and its
+    // control point at (a, b).
+    const auto blossom = [&](double a, double b) {
+        const auto mix = [a, b](double start, double middle, double end) {
+            return (1 - a) * (1 - b) * start + (a * (1 - b) + b * (1 - a)) * middle + a * b * end;
+        };
+        return Point{mix(from.x, control.x, to.x), mix(from.y, control.y, to.y)};
+    };
+    for (int piece = 0; piece < pieces; ++piece) {
+        const double a = 1.0 * piece / pieces;
+        const double b = (piece + 1.0) / pieces;
+        svg.path('M' + coordinates(blossom(a, a)) + 'Q' + coordinates(blossom(a, b)) + ' ' +
+                     coordinates(blossom(b, b)),
+                 {}, stroke);
+    }
+}
+
+}  // namespace
 
 Paint brass(Svg& svg) {
     return svg.vertical({{0, colour::brass_shine},
@@ -33,15 +58,25 @@ void draw_felt(Svg& svg, Colour felt, Point lamp) {
              svg.radial(lamp, 860,
                         {{0, lighter(felt, 0.05)}, {0.45, darker(felt, 0.22)}, {1, darker(felt, 0.74)}}));
 
-    // A damask of small diamonds, barely darker than the cloth.
+    // A damask of small diamonds, barely darker than the cloth, in squares of eighteen to a path. The
+    // rasteriser's work on a path grows much faster than its width, so a row to a path cost three times as
+    // much; and each path costs something to read.
     constexpr double pitch = 48;
-    for (int row = 0; row * pitch / 2 <= stage_area.height; ++row) {
-        std::string diamonds;
-        for (int column = 0; column * pitch <= stage_area.width; ++column) {
-            diamonds +=
-                'M' + coordinates({(column + row % 2 * 0.5) * pitch, row * pitch / 2 - 6}) + "l4,6-4,6-4-6z";
+    constexpr int square = 6;  // rows, and half as many columns
+    const auto diamond = [](int row, int column) {
+        return 'M' + coordinates({(column + row % 2 * 0.5) * pitch, row * pitch / 2 - 6}) + "l4,6-4,6-4-6z";
+    };
+    for (int top = 0; top * pitch / 2 <= stage_area.height; top += square) {
+        for (int left = 0; left * pitch <= stage_area.width; left += square / 2) {
+            std::string diamonds;
+            for (int row = top; row < top + square && row * pitch / 2 <= stage_area.height; ++row) {
+                for (int column = left; column < left + square / 2 && column * pitch <= stage_area.width;
+                     ++column) {
+                    diamonds += diamond(row, column);
+                }
+            }
+            svg.path(diamonds, {colour::black, 0.075});
         }
-        svg.path(diamonds, {colour::black, 0.075});
     }
 }
 
@@ -53,9 +88,11 @@ void draw_rail(Svg& svg, Rect box) {
     for (int grain = 1; grain < 7; ++grain) {
         const double y = box.y + box.height * grain / 7;
         const double sway = grain % 2 == 0 ? 5 : -4;
-        svg.path('M' + coordinates({box.x, y}) + 'q' + coordinates({box.width * (0.1 + 0.04 * grain), sway}) +
-                     ' ' + coordinates({box.width / 2, 0}) + 't' + coordinates({box.width / 2, 0}),
-                 {}, {{colour::wood_dark, 0.28}, 0.8 + grain % 3 * 0.5});
+        const double lean = box.width * (0.1 + 0.04 * grain);
+        const Stroke stroke{{colour::wood_dark, 0.28}, 0.8 + grain % 3 * 0.5, /*flush_ends=*/true};
+        const Point middle{box.centre().x, y};
+        draw_in_pieces(svg, {box.x, y}, {box.x + lean, y + sway}, middle, stroke);
+        draw_in_pieces(svg, middle, {box.right() - lean, y - sway}, {box.right(), y}, stroke);
     }
     const Paint edge = brass(svg);
     svg.rect({box.x, box.y - 1.5, box.width, 3}, 0, edge)

@@ -166,6 +166,7 @@ Svg& Svg::shape(const std::string& opening, const Paint& fill, const Stroke& str
     shapes_ += opening + painted("fill", fill);
     if (stroke.paint.value != "none") {
         shapes_ += painted("stroke", stroke.paint) + attribute("stroke-width", stroke.width);
+        if (stroke.flush_ends) shapes_ += attribute("stroke-linecap", "butt");
     }
     shapes_ += "/>";
     return *this;

@@ -21,6 +21,7 @@ struct Paint {
 struct Stroke {
     Paint paint{};
     double width = 1;
+    bool flush_ends = false;  ///< rather than rounded, so that pieces of a line can meet end to end
 };
 
 struct Stop {
