@@ -5,6 +5,7 @@
 #include <QSvgRenderer>
 #include <QThreadPool>
 #include <algorithm>
+#include <atomic>
 #include <memory>
 
 #include <sys/mman.h>
@@ -14,6 +15,12 @@ namespace {
 
 // Every band reads the whole picture again, so a small one is not worth sharing out.
 constexpr int least_band_pixels = 50'000;
+
+// Each thread of the pool keeps an allocator arena and font caches of its own, and its first drawing waits
+// while the kernel hands the arena memory page by page, under a lock that all threads share. With a thread on
+// every core, the threads spent most of the program's start waiting for that lock, and the memory that the
+// program holds grew with the number of cores. A few threads draw as fast.
+constexpr int most_threads = 4;
 
 /// Some rows of an image, which one thread draws.
 struct Band {
@@ -43,8 +50,8 @@ void draw(Band& band) {
     QSvgRenderer(QByteArray(band.svg.data(), std::ssize(band.svg))).render(&painter, band.picture);
 }
 
-void add_bands(std::vector<Band>& bands, std::string_view svg, QImage& image, int most_bands) {
-    const int count = std::clamp(image.width() * image.height() / least_band_pixels, 1, most_bands);
+void add_bands(std::vector<Band>& bands, std::string_view svg, QImage& image, int threads) {
+    const int count = std::clamp(image.width() * image.height() / least_band_pixels, 1, threads);
     const int height = (image.height() + count - 1) / count;
     for (int top = 0; top < image.height(); top += height) {
         bands.push_back({svg, image.rect().adjusted(1, 1, -1, -1).translated(0, -top),
@@ -58,19 +65,22 @@ void add_bands(std::vector<Band>& bands, std::string_view svg, QImage& image, in
 // On Qt's own pool, where it refrains from sharing out every single fill once more.
 std::vector<QImage> draw_svgs(std::span<const SvgOrder> orders) {
     QThreadPool& pool = *QThreadPool::globalInstance();
+    const int threads = std::min(most_threads, pool.maxThreadCount());
     std::vector<QImage> images;
     std::vector<Band> bands;
     for (const auto& [svg, size] : orders) {
-        add_bands(bands, svg, images.emplace_back(blank_image(size + QSize(2, 2))), pool.maxThreadCount());
+        add_bands(bands, svg, images.emplace_back(blank_image(size + QSize(2, 2))), threads);
     }
-    QSemaphore drawn;
-    for (Band& band : bands) {
-        pool.start([&band, &drawn] {
-            draw(band);
-            drawn.release();
+    const int workers = std::min(threads, static_cast<int>(bands.size()));
+    std::atomic<std::size_t> next_band = 0;
+    QSemaphore done;
+    for (int worker = 0; worker < workers; ++worker) {
+        pool.start([&] {
+            for (std::size_t band = next_band++; band < bands.size(); band = next_band++) draw(bands[band]);
+            done.release();
         });
     }
-    drawn.acquire(static_cast<int>(bands.size()));
+    done.acquire(workers);
     return images;
 }
 

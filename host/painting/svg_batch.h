@@ -12,7 +12,7 @@ struct SvgOrder {
     QSize size;
 };
 
-/// Draws each picture into a premultiplied image of its size, on all the processor's cores.
+/// Draws each picture into a premultiplied image of its size, sharing a large one out among a few threads.
 /// Each image has a clear rim of one pixel around its picture.
 std::vector<QImage> draw_svgs(std::span<const SvgOrder> orders);
 
