@@ -3,6 +3,9 @@
 #include <array>
 #include <cstdlib>
 #include <iostream>
+#include <thread>
+
+#include <fontconfig/fontconfig.h>
 
 namespace quorvel::host {
 namespace {
@@ -17,6 +20,10 @@ void end_on_fatal_message(QtMsgType type, const QMessageLogContext& /*context*/,
 }  // namespace
 
 std::unique_ptr<QApplication> start_toolkit() {
+    // The first text waits until fontconfig has read its configuration and caches, which takes about as long
+    // as the toolkit's own start; so it reads them meanwhile.
+    std::thread(FcInit).detach();
+
     // Qt keeps references to these, and must not read options of its own from the real command line.
     static std::array<char, 8> name{"quorvel"};
     static std::array<char*, 2> arguments{name.data(), nullptr};
