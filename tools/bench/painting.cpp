@@ -1,4 +1,5 @@
 #include <QPainter>
+#include <QThreadPool>
 
 #include <malloc.h>
 
@@ -85,23 +86,31 @@ void measure_round(const GameGuide& guide, double floor) {
     report(guide.title + ": worst press on a position", worst_press, "ms", 8);
 }
 
+// A single press of a few milliseconds is at the mercy of whatever else the machine does just then, so each
+// figure is the median over boards filled afresh.
 void measure_full_board() {
-    PaintedRig rig;
-    rig.enter("Pellam_TripleChance");
-    rig.wait(1s);
-    for (int i = 0; i < 10; ++i) {
-        const std::string digit = std::to_string(i);
-        for (const std::string& control :
-             {"single_" + digit, "double_window.tripple_row_" + digit, "tripple_select_" + digit}) {
-            rig.click(control);
+    constexpr int boards = 7;
+    std::vector<double> double_ups;
+    std::vector<double> cancels;
+    for (int board = 0; board < boards; ++board) {
+        PaintedRig rig;
+        rig.enter("Pellam_TripleChance");
+        rig.wait(1s);
+        for (int i = 0; i < 10; ++i) {
+            const std::string digit = std::to_string(i);
+            for (const std::string& control :
+                 {"single_" + digit, "double_window.tripple_row_" + digit, "tripple_select_" + digit}) {
+                rig.click(control);
+            }
+            rig.click("tripleRand_100");
         }
-        rig.click("tripleRand_100");
+        rig.paint();
+        double_ups.push_back(rig.time_to_frame([&] { rig.click("triple90_double_btn"); }));
+        cancels.push_back(rig.time_to_frame([&] { rig.click("triple90_clear_btn"); }));
     }
-    rig.paint();
-    report("Triple Chance: double up on a full board",
-           rig.time_to_frame([&] { rig.click("triple90_double_btn"); }), "ms", 8);
-    report("Triple Chance: cancel all on a full board",
-           rig.time_to_frame([&] { rig.click("triple90_clear_btn"); }), "ms", 8);
+    const std::string of_boards = ", median of " + std::to_string(boards) + " boards";
+    report("Triple Chance: double up on a full board" + of_boards, median(double_ups), "ms", 8);
+    report("Triple Chance: cancel all on a full board" + of_boards, median(cancels), "ms", 8);
 }
 
 void play_rounds(PaintedRig& rig, const GameGuide& guide, int rounds) {
@@ -132,9 +141,17 @@ void measure_painting() {
     measure_full_board();
 }
 
+// Each thread that draws keeps caches of its own, the allocator's and the fonts', which fill as it happens to
+// draw something new. With several threads taking the pictures in turn, they were still filling after the
+// warm-up, the more so the more cores the machine had. So one thread draws here: its caches fill in the
+// warm-up, and what grows after it is what the program holds, in the blocks that it has allocated and not
+// freed.
 void measure_growth() {
     constexpr int rounds_a_visit = 24;
     constexpr int tours = 6;
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    const int threads = pool.maxThreadCount();
+    pool.setMaxThreadCount(1);
     PaintedRig rig;
     const auto tour = [&] {
         for (const GameGuide& guide : harness::game_guides()) play_rounds(rig, guide, rounds_a_visit);
@@ -144,7 +161,9 @@ void measure_growth() {
     const double before = mebibytes_in_use();
     for (int i = 0; i < tours; ++i) tour();
     const auto rounds = tours * rounds_a_visit * harness::game_guides().size();
-    report("Heap growth over " + std::to_string(rounds) + " rounds", mebibytes_in_use() - before, "MiB", 0.1);
+    report("Heap growth over " + std::to_string(rounds) + " rounds, drawn on one thread",
+           mebibytes_in_use() - before, "MiB", 0.1);
+    pool.setMaxThreadCount(threads);
 }
 
 }  // namespace quorvel::bench
