@@ -23,11 +23,11 @@ inline double median(std::vector<double> values) {
 }
 
 inline void report_floor(const std::string& what, double value, const char* unit) {
-    std::printf("%-58s %8.2f %-3s\n", ("Floor: " + what).c_str(), value, unit);
+    std::printf("%-62s %8.2f %-3s\n", ("Floor: " + what).c_str(), value, unit);
 }
 
 inline void report(const std::string& what, double value, const char* unit, double limit) {
-    std::printf("%-58s %8.2f %-3s  limit %7.2f  %s\n", what.c_str(), value, unit, limit,
+    std::printf("%-62s %8.2f %-3s  limit %7.2f  %s\n", what.c_str(), value, unit, limit,
                 value <= limit ? "ok" : "MISSED");
     std::fflush(stdout);
 }

@@ -136,7 +136,7 @@ double mebibytes_in_use() {
 
 void measure_painting() {
     const double floor = floor_frame();
-    report_floor("a frame copied, and a 620 px bitmap turned", floor, "ms");
+    report_floor("median of a frame copied and a 620 px bitmap turned", floor, "ms");
     for (const GameGuide& guide : harness::game_guides()) measure_round(guide, floor);
     measure_full_board();
 }

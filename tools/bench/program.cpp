@@ -39,6 +39,8 @@ struct Start {
     double mebibytes;
 };
 
+constexpr int starts = 9;
+
 // The display is black until a program paints it, so its last pixel tells when the first frame is up.
 Start measure_start(Desktop& desktop, const QString& program) {
     QFile screen(desktop.screen_file());
@@ -50,7 +52,7 @@ Start measure_start(Desktop& desktop, const QString& program) {
 
     std::vector<double> times;
     double memory = 0;
-    for (int run = 0; run < 9; ++run) {
+    for (int run = 0; run < starts; ++run) {
         wait_until_painted(false);
         QProcess* process = nullptr;
         times.push_back(milliseconds_of([&] {
@@ -69,9 +71,10 @@ Start measure_start(Desktop& desktop, const QString& program) {
 void measure_program() {
     Desktop desktop(display);
     const Start floor = measure_start(desktop, EMPTY_WINDOW);
-    report_floor("start of an empty window", floor.milliseconds, "ms");
-    report("Start of the program, to the login screen", measure_start(desktop, QUORVEL_PROGRAM).milliseconds,
-           "ms", 2 * floor.milliseconds);
+    const std::string of_starts = ", median of " + std::to_string(starts);
+    report_floor("start of an empty window" + of_starts, floor.milliseconds, "ms");
+    report("Start of the program, to the login screen" + of_starts,
+           measure_start(desktop, QUORVEL_PROGRAM).milliseconds, "ms", 2 * floor.milliseconds);
 
     const QProcess& client = desktop.start_client({});
     for (const char* field : {"username_txt", "password_txt"}) {
@@ -96,7 +99,7 @@ void measure_program() {
     let_pass(time_for_sound_to_rest);
     const double before = processor_seconds(client);
     let_pass(untouched);
-    report("Processor use in the lobby, untouched",
+    report("Processor use in the lobby, untouched for " + std::to_string(untouched.count()) + " s",
            100 * (processor_seconds(client) - before) / untouched.count(), "%", 0.5);
 }
 
