@@ -19,8 +19,9 @@ constexpr int least_band_pixels = 50'000;
 // Each thread of the pool keeps an allocator arena and font caches of its own, and its first drawing waits
 // while the kernel hands the arena memory page by page, under a lock that all threads share. With a thread on
 // every core, the threads spent most of the program's start waiting for that lock, and the memory that the
-// program holds grew with the number of cores. A few threads draw as fast.
-constexpr int most_threads = 4;
+// program holds grew with the number of cores. Eight still draw Fun Roulette's enlarged table within a frame,
+// which four could not.
+constexpr int most_threads = 8;
 
 /// Some rows of an image, which one thread draws.
 struct Band {
