@@ -12,6 +12,8 @@ public:
     const std::vector<QRect>& rects() const { return rects_; }
 
 private:
+    void join_cheapest_pair();
+
     std::vector<QRect> rects_;
 };
 

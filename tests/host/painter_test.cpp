@@ -105,6 +105,28 @@ TEST_F(Painting, PartialRepaintsEqualAFullOne) {
     }
 }
 
+// Two boards of stakes, like Triple Chance's on either side of its rings, staked in no order and then all
+// doubled at once: far more changes than a repaint takes rectangles.
+TEST_F(Painting, ManyChangesOnTwoSidesLeaveTheSpaceBetweenThemAlone) {
+    constexpr int rows = 10;
+    constexpr int columns = 20;  // ten a side
+    std::vector<Node*> cells;
+    for (int i = 0; i < rows * columns; ++i) {
+        const int cell = i * 73 % (rows * columns);
+        const double row = cell / columns;
+        const double column = cell % columns;
+        const double left = column < 10 ? 20 + column * 58 : 784 + (column - 10) * 58;
+        Node& stake = screen.add();
+        stake.drawing = patch("red", {left, 100 + row * 60, 40, 20});
+        cells.push_back(&stake);
+    }
+    paint();
+    for (Node* cell : cells) cell->drawing = patch("blue", cell->drawing.box());
+    const QRegion repainted = paint();
+    EXPECT_FALSE(repainted.intersects(QRect(295, 0, 90, 768)));
+    EXPECT_EQ(frame, painted_anew());
+}
+
 TEST_F(Painting, AGrowingPictureIsSharpenedOnceItRestsAndASpinNeedsNoSharpening) {
     Node& bowl = screen.add();
     bowl.position = {600, 400};
