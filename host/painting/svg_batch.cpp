@@ -1,6 +1,7 @@
 #include "host/painting/svg_batch.h"
 
 #include <QPainter>
+#include <QRegion>
 #include <QSemaphore>
 #include <QSvgRenderer>
 #include <QThreadPool>
@@ -44,11 +45,15 @@ QImage blank_image(QSize size) {
     return image;
 }
 
+// Under a clip, the rasteriser does a band's work for the whole picture: a band of the login screen's
+// backdrop cost three times as much clipped as drawn plainly. So what spills over the picture's edge is wiped
+// off the rim afterwards.
 void draw(Band& band) {
     band.rows.fill(Qt::transparent);
     QPainter painter(&band.rows);
-    painter.setClipRect(band.picture);
     QSvgRenderer(QByteArray(band.svg.data(), std::ssize(band.svg))).render(&painter, band.picture);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    for (const QRect rim : QRegion(band.rows.rect()) - band.picture) painter.fillRect(rim, Qt::transparent);
 }
 
 void add_bands(std::vector<Band>& bands, std::string_view svg, QImage& image, int threads) {
