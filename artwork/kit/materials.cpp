@@ -114,6 +114,10 @@ void draw_panel(Svg& svg, Rect box, Colour felt) {
 
 void draw_titled_panel(Svg& svg, Rect box, Colour felt, std::string_view title) {
     draw_panel(svg, box, felt);
+    draw_panel_heading(svg, box, title);
+}
+
+void draw_panel_heading(Svg& svg, Rect box, std::string_view title) {
     draw_title(svg, title, {box.centre().x, box.y + 44});
     draw_divider(svg, {box.centre().x, box.y + 76}, box.width * 0.7);
 }

@@ -31,6 +31,8 @@ void draw_well(Svg& svg, Rect box, double corner_radius = 9);
 void draw_panel(Svg& svg, Rect box, Colour felt);
 
 void draw_titled_panel(Svg& svg, Rect box, Colour felt, std::string_view title);
+/// The title and divider of a titled panel, within the top 96 units of its box.
+void draw_panel_heading(Svg& svg, Rect box, std::string_view title);
 void draw_captioned_panel(Svg& svg, Rect box, Colour felt, std::string_view caption);
 
 /// A frame of light around a rounded box, for something that is staked or has won.

@@ -36,15 +36,28 @@ Drawing backdrop() {
     Svg svg(stage_area);
     draw_felt(svg, felt::house, brand + Point{80, 40});
     svg.circle(brand, 250, svg.radial(brand, 250, {{0, colour::glow, 0.3}, {1, colour::glow, 0}}));
-    draw_title(svg, "QUORVEL", brand + Point{0, 196}, sized(type::heading, 84));
-    draw_divider(svg, brand + Point{0, 248}, 440);
-    svg.text("ROULETTE · FUN TARGET · TITLI SORAT · TRIPLE CHANCE", brand + Point{0, 276}, type::caption);
-
     draw_rail(svg, bottom_rail);
-    svg.text("For Amusement Only No Cash Value", bottom_rail.centre(), type::body);
-
-    draw_titled_panel(svg, card, felt::house, "Welcome");
+    draw_panel(svg, card, felt::house);
     return svg.finish();
+}
+
+// The lettering is drawn apart from the backdrop, which is drawn in bands on several threads at once. Each
+// band would lay out all of its text, and on the first screen each thread must first load each font, one
+// thread at a time: that was a third of the program's start.
+void add_lettering(Node& screen) {
+    Svg title(Rect::around(brand + Point{0, 234}, 480, 140));
+    draw_title(title, "QUORVEL", brand + Point{0, 196}, sized(type::heading, 84));
+    draw_divider(title, brand + Point{0, 248}, 440);
+    title.text("ROULETTE · FUN TARGET · TITLI SORAT · TRIPLE CHANCE", brand + Point{0, 276}, type::caption);
+    add_picture(screen, title.finish());
+
+    Svg footer(bottom_rail);
+    footer.text("For Amusement Only No Cash Value", bottom_rail.centre(), type::body);
+    add_picture(screen, footer.finish());
+
+    Svg heading({card.x, card.y, card.width, 96});
+    draw_panel_heading(heading, card, "Welcome");
+    add_picture(screen, heading.finish());
 }
 
 void add_remember_tick(Node& screen, Point at) {
@@ -88,6 +101,7 @@ void add_new_version_panel(Node& screen) {
 
 void lay_out_login(Node& screen, bool practice) {
     screen.drawing = backdrop();
+    add_lettering(screen);
     add_picture(screen, coin_stacks());
     add_picture(screen, picture("emblem", Rect::centred(270, 270)), brand);
 
