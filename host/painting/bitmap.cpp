@@ -9,7 +9,6 @@
 #include <span>
 
 #include "host/painting/lettering.h"
-#include "host/painting/svg_batch.h"
 
 namespace quorvel::host {
 namespace {
@@ -75,6 +74,10 @@ Bitmap rasterise(const Item& item) {
 std::vector<Bitmap> rasterise_drawings(std::span<const Item* const> items) {
     std::vector<SvgOrder> orders;
     for (const Item* item : items) orders.push_back({item->drawing->svg(), sharp_size(*item)});
+    return rasterise_svgs(orders);
+}
+
+std::vector<Bitmap> rasterise_svgs(std::span<const SvgOrder> orders) {
     std::vector<Bitmap> bitmaps;
     for (const QImage& image : draw_svgs(orders)) bitmaps.push_back(bitmap_of(image));
     return bitmaps;

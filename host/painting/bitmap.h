@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "host/painting/display_list.h"
+#include "host/painting/svg_batch.h"
 
 namespace quorvel::host {
 
@@ -22,5 +23,6 @@ Bitmap rasterise(const Item& item);
 
 /// Quicker than one after the other.
 std::vector<Bitmap> rasterise_drawings(std::span<const Item* const> items);
+std::vector<Bitmap> rasterise_svgs(std::span<const SvgOrder> orders);
 
 }  // namespace quorvel::host

@@ -1,6 +1,7 @@
 #include "host/painting/bitmap_cache.h"
 
 #include <algorithm>
+#include <system_error>
 
 namespace quorvel::host {
 namespace {
@@ -37,7 +38,44 @@ void BitmapCache::begin_frame(const std::vector<Item>& items) {
     time_spent_ = {};
     all_sharp_ = true;
     if (new_texts_ >= new_texts_between_sweeps) sweep_texts();
+    take_sharpened();
     add_new_drawings(items);
+}
+
+// A large picture takes longer to draw than a frame lasts, so the one of another size stands in until its
+// sharp one is drawn, and the frames go on meanwhile. Those wanted in the last frame are drawn together.
+void BitmapCache::take_sharpened() {
+    using namespace std::chrono_literals;
+    if (sharpening_.bitmaps.valid()) {
+        if (sharpening_.bitmaps.wait_for(0s) == std::future_status::timeout) return;
+        const std::vector<Bitmap> bitmaps = sharpening_.bitmaps.get();
+        for (std::size_t i = 0; i < bitmaps.size(); ++i) {
+            keep(pictures_[sharpening_.orders[i].fingerprint], bitmaps[i]);
+        }
+        sharpening_.orders.clear();
+    }
+    if (wanted_.empty()) return;
+    sharpening_.orders = std::exchange(wanted_, {});
+    const auto draw = [orders = sharpening_.orders] {
+        std::vector<SvgOrder> svgs;
+        for (const Order& order : orders) svgs.push_back({order.svg, order.size});
+        return rasterise_svgs(svgs);
+    };
+    try {
+        sharpening_.bitmaps = std::async(std::launch::async, draw);
+    } catch (const std::system_error&) {
+        // With no thread to be had, the next frame draws them itself.
+        sharpening_.bitmaps = std::async(std::launch::deferred, draw);
+    }
+}
+
+void BitmapCache::sharpen(const Item& item) {
+    const QSize size = sharp_size(item);
+    const auto same = [&](const Order& order) {
+        return order.fingerprint == item.fingerprint && order.size == size;
+    };
+    if (std::ranges::any_of(sharpening_.orders, same) || std::ranges::any_of(wanted_, same)) return;
+    wanted_.push_back({item.fingerprint, std::string(item.drawing->svg()), size});
 }
 
 void BitmapCache::add_new_drawings(const std::vector<Item>& items) {
@@ -68,7 +106,8 @@ const Bitmap& BitmapCache::bitmap_for(const Item& item, bool resizing) {
     for (Kept& kept : picture.sizes) {
         if (is_sharp(kept.bitmap.box_size, wanted, item.upright)) return use(kept);
     }
-    if (!resizing && time_spent_ < sharpening_time_per_frame) return add(picture, item);
+    if (item.text != nullptr && !resizing && time_spent_ < sharpening_time_per_frame)
+        return add(picture, item);
 
     const auto nearest = std::ranges::min_element(
         picture.sizes, {}, [wanted](const Kept& kept) { return mismatch(kept.bitmap.box_size, wanted); });
@@ -76,6 +115,7 @@ const Bitmap& BitmapCache::bitmap_for(const Item& item, bool resizing) {
         area(nearest->bitmap.box_size) < least_stand_in_share * area(wanted)) {
         return add(picture, item);
     }
+    if (item.drawing != nullptr && !resizing) sharpen(item);
     all_sharp_ = false;
     return use(*nearest);
 }
@@ -88,12 +128,16 @@ const Bitmap& BitmapCache::use(Kept& kept) const {
 // The size that has just stood in is kept, since what grew will shrink back to it.
 const Bitmap& BitmapCache::add(Picture& picture, const Item& item) {
     const auto began = std::chrono::steady_clock::now();
-    std::erase_if(picture.sizes, [this](const Kept& kept) { return !in_use(kept); });
-    picture.sizes.push_back({rasterise(item)});
+    Kept& kept = keep(picture, rasterise(item));
     picture.is_text = item.text != nullptr;
     if (picture.is_text) ++new_texts_;
     time_spent_ += std::chrono::steady_clock::now() - began;
-    return use(picture.sizes.back());
+    return use(kept);
+}
+
+BitmapCache::Kept& BitmapCache::keep(Picture& picture, Bitmap bitmap) {
+    std::erase_if(picture.sizes, [this](const Kept& kept) { return !in_use(kept); });
+    return picture.sizes.emplace_back(std::move(bitmap), frame_);
 }
 
 }  // namespace quorvel::host

@@ -137,6 +137,7 @@ TEST_F(Painting, AGrowingPictureIsSharpenedOnceItRestsAndASpinNeedsNoSharpening)
     bowl.scale = {1.9, 1.2};
     paint();
     EXPECT_FALSE(painter.settled());
+    settle();
     for (const double angle : {25, 70, 133}) {
         wheel.rotation = angle;
         paint();
