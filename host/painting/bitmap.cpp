@@ -74,12 +74,13 @@ Bitmap rasterise(const Item& item) {
 std::vector<Bitmap> rasterise_drawings(std::span<const Item* const> items) {
     std::vector<SvgOrder> orders;
     for (const Item* item : items) orders.push_back({item->drawing->svg(), sharp_size(*item)});
-    return rasterise_svgs(orders);
+    return rasterise_svgs(orders, blank_images(orders));
 }
 
-std::vector<Bitmap> rasterise_svgs(std::span<const SvgOrder> orders) {
+std::vector<Bitmap> rasterise_svgs(std::span<const SvgOrder> orders, std::vector<QImage> images) {
+    draw_svgs(orders, images);
     std::vector<Bitmap> bitmaps;
-    for (const QImage& image : draw_svgs(orders)) bitmaps.push_back(bitmap_of(image));
+    for (const QImage& image : images) bitmaps.push_back(bitmap_of(image));
     return bitmaps;
 }
 

@@ -23,6 +23,7 @@ Bitmap rasterise(const Item& item);
 
 /// Quicker than one after the other.
 std::vector<Bitmap> rasterise_drawings(std::span<const Item* const> items);
-std::vector<Bitmap> rasterise_svgs(std::span<const SvgOrder> orders);
+/// The same into images from `blank_images`, on any thread.
+std::vector<Bitmap> rasterise_svgs(std::span<const SvgOrder> orders, std::vector<QImage> images);
 
 }  // namespace quorvel::host

@@ -56,10 +56,14 @@ void BitmapCache::take_sharpened() {
     }
     if (wanted_.empty()) return;
     sharpening_.orders = std::exchange(wanted_, {});
-    const auto draw = [orders = sharpening_.orders] {
+    std::vector<SvgOrder> svgs;
+    for (const Order& order : sharpening_.orders) svgs.push_back({order.svg, order.size});
+    // The images are made here, so that their memory comes back to this thread's arena of the allocator when
+    // they are freed. From a new thread's arena it was kept, and the peak memory grew by about 4 MiB.
+    const auto draw = [orders = sharpening_.orders, images = blank_images(svgs)]() mutable {
         std::vector<SvgOrder> svgs;
         for (const Order& order : orders) svgs.push_back({order.svg, order.size});
-        return rasterise_svgs(svgs);
+        return rasterise_svgs(svgs, std::move(images));
     };
     try {
         sharpening_.bitmaps = std::async(std::launch::async, draw);

@@ -68,15 +68,18 @@ void add_bands(std::vector<Band>& bands, std::string_view svg, QImage& image, in
 
 }  // namespace
 
+std::vector<QImage> blank_images(std::span<const SvgOrder> orders) {
+    std::vector<QImage> images;
+    for (const SvgOrder& order : orders) images.push_back(blank_image(order.size + QSize(2, 2)));
+    return images;
+}
+
 // On Qt's own pool, where it refrains from sharing out every single fill once more.
-std::vector<QImage> draw_svgs(std::span<const SvgOrder> orders) {
+void draw_svgs(std::span<const SvgOrder> orders, std::span<QImage> images) {
     QThreadPool& pool = *QThreadPool::globalInstance();
     const int threads = std::min(most_threads, pool.maxThreadCount());
-    std::vector<QImage> images;
     std::vector<Band> bands;
-    for (const auto& [svg, size] : orders) {
-        add_bands(bands, svg, images.emplace_back(blank_image(size + QSize(2, 2))), threads);
-    }
+    for (std::size_t i = 0; i < orders.size(); ++i) add_bands(bands, orders[i].svg, images[i], threads);
     const int workers = std::min(threads, static_cast<int>(bands.size()));
     std::atomic<std::size_t> next_band = 0;
     QSemaphore done;
@@ -87,7 +90,6 @@ std::vector<QImage> draw_svgs(std::span<const SvgOrder> orders) {
         });
     }
     done.acquire(workers);
-    return images;
 }
 
 }  // namespace quorvel::host

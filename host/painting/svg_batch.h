@@ -12,8 +12,10 @@ struct SvgOrder {
     QSize size;
 };
 
-/// Draws each picture into a premultiplied image of its size, sharing a large one out among a few threads.
-/// Each image has a clear rim of one pixel around its picture.
-std::vector<QImage> draw_svgs(std::span<const SvgOrder> orders);
+/// A premultiplied image for each picture, with a clear rim of one pixel around the picture's size.
+std::vector<QImage> blank_images(std::span<const SvgOrder> orders);
+
+/// Draws each picture into its image from `blank_images`, sharing a large one out among a few threads.
+void draw_svgs(std::span<const SvgOrder> orders, std::span<QImage> images);
 
 }  // namespace quorvel::host

@@ -11,7 +11,9 @@ TEST(SvgBatch, EachPictureFillsItsImageButTheClearRim) {
     const std::string spilling =
         "<svg viewBox='0 0 10 10'><rect x='-5' y='-5' width='20' height='20' fill='#ff0000'/></svg>";
     const SvgOrder orders[] = {{spilling, {600, 400}}, {spilling, {30, 20}}};
-    for (const QImage& image : draw_svgs(orders)) {
+    std::vector<QImage> images = blank_images(orders);
+    draw_svgs(orders, images);
+    for (const QImage& image : images) {
         const QRect picture = image.rect().adjusted(1, 1, -1, -1);
         int wrong = 0;
         for (int y = 0; y < image.height(); ++y) {
