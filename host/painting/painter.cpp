@@ -3,11 +3,18 @@
 #include <algorithm>
 #include <utility>
 
+#include <malloc.h>
+
 namespace quorvel::host {
 
 QRegion Painter::look_at(const Stage& stage, QSize size, const TextInput* under_editor) {
     if (visit_.lock().get() != &stage.visit()) {
+        const bool left_a_screen = !size_.isEmpty();
         *this = {};
+        // The pictures of the screen left were drawn on several threads, each with an arena of its own, and
+        // the next screen's are not drawn into the same arenas. Unless the freed pages are handed back, every
+        // screen visited adds to the memory that the program holds.
+        if (left_a_screen) malloc_trim(0);
         visit_ = stage.visit().weak_from_this();
     }
     const Damage damage = change_scene(display_list(stage, size, under_editor));
