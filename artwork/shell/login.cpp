@@ -13,7 +13,9 @@ constexpr Point brand{372, 246};
 constexpr Rect card{770, 114, 460, password_panel_height};
 constexpr Rect bottom_rail{0, 716, stage_area.width, 54};
 
-void draw_coin_stack(Svg& svg, Point foot, int value, int height) {
+// Each stack is a picture of its own, so that the four are drawn at once.
+Drawing coin_stack(Point foot, int value, int height) {
+    Svg svg({foot.x - 46, foot.y - 8.0 * height - 14, 92, 8.0 * height + 42});
     for (int level = 0; level < height; ++level) {
         svg.begin_group(foot - Point{level % 2 * 2.0, level * 8.0}, 0, {1, 0.42});
         svg.circle({0, 17}, 40, darker(coin_colour(value), 0.4), {darker(coin_colour(value), 0.7), 1.5});
@@ -21,15 +23,14 @@ void draw_coin_stack(Svg& svg, Point foot, int value, int height) {
         draw_coin(svg, 40, coin_colour(value), 0.6);
         svg.end_group().end_group();
     }
+    return svg.finish();
 }
 
-Drawing coin_stacks() {
-    Svg svg(Rect::around({brand.x, 586}, 350, 96));
-    draw_coin_stack(svg, {brand.x - 126, 590}, 10, 3);
-    draw_coin_stack(svg, {brand.x + 126, 590}, 25, 2);
-    draw_coin_stack(svg, {brand.x - 42, 600}, 5, 6);
-    draw_coin_stack(svg, {brand.x + 44, 602}, 1000, 4);
-    return svg.finish();
+void add_coin_stacks(Node& screen) {
+    add_picture(screen, coin_stack({brand.x - 126, 590}, 10, 3));
+    add_picture(screen, coin_stack({brand.x + 126, 590}, 25, 2));
+    add_picture(screen, coin_stack({brand.x - 42, 600}, 5, 6));
+    add_picture(screen, coin_stack({brand.x + 44, 602}, 1000, 4));
 }
 
 Drawing backdrop() {
@@ -102,7 +103,7 @@ void add_new_version_panel(Node& screen) {
 void lay_out_login(Node& screen, bool practice) {
     screen.drawing = backdrop();
     add_lettering(screen);
-    add_picture(screen, coin_stacks());
+    add_coin_stacks(screen);
     add_picture(screen, picture("emblem", Rect::centred(270, 270)), brand);
 
     constexpr double left = card.x + 44;
