@@ -80,6 +80,7 @@ std::vector<Bitmap> rasterise_drawings(std::span<const Item* const> items) {
 std::vector<Bitmap> rasterise_svgs(std::span<const SvgOrder> orders, std::vector<QImage> images) {
     draw_svgs(orders, images);
     std::vector<Bitmap> bitmaps;
+    bitmaps.reserve(images.size());
     for (const QImage& image : images) bitmaps.push_back(bitmap_of(image));
     return bitmaps;
 }

@@ -1,6 +1,7 @@
 #include "host/painting/bitmap_cache.h"
 
 #include <algorithm>
+#include <memory>
 #include <system_error>
 
 namespace quorvel::host {
@@ -56,14 +57,18 @@ void BitmapCache::take_sharpened() {
     }
     if (wanted_.empty()) return;
     sharpening_.orders = std::exchange(wanted_, {});
-    std::vector<SvgOrder> svgs;
-    for (const Order& order : sharpening_.orders) svgs.push_back({order.svg, order.size});
-    // The images are made here, so that their memory comes back to this thread's arena of the allocator when
-    // they are freed. From a new thread's arena it was kept, and the peak memory grew by about 4 MiB.
-    const auto draw = [orders = sharpening_.orders, images = blank_images(svgs)]() mutable {
+    const auto svgs_of = [](const std::vector<Order>& orders) {
         std::vector<SvgOrder> svgs;
+        svgs.reserve(orders.size());
         for (const Order& order : orders) svgs.push_back({order.svg, order.size});
-        return rasterise_svgs(svgs, std::move(images));
+        return svgs;
+    };
+    // The images are made here, so that their memory comes back to this thread's arena of the allocator when
+    // they are freed. From a new thread's arena it was kept, and the peak memory grew by about 4 MiB. They
+    // are held by one pointer, so that no copy of them is left to make the drawing thread copy them again.
+    const auto images = std::make_shared<std::vector<QImage>>(blank_images(svgs_of(sharpening_.orders)));
+    const auto draw = [svgs_of, orders = sharpening_.orders, images] {
+        return rasterise_svgs(svgs_of(orders), std::move(*images));
     };
     try {
         sharpening_.bitmaps = std::async(std::launch::async, draw);
@@ -110,8 +115,8 @@ const Bitmap& BitmapCache::bitmap_for(const Item& item, bool resizing) {
     for (Kept& kept : picture.sizes) {
         if (is_sharp(kept.bitmap.box_size, wanted, item.upright)) return use(kept);
     }
-    if (item.text != nullptr && !resizing && time_spent_ < sharpening_time_per_frame)
-        return add(picture, item);
+    const bool sharpen_now = item.text != nullptr && time_spent_ < sharpening_time_per_frame;
+    if (sharpen_now && !resizing) return add(picture, item);
 
     const auto nearest = std::ranges::min_element(
         picture.sizes, {}, [wanted](const Kept& kept) { return mismatch(kept.bitmap.box_size, wanted); });
@@ -141,7 +146,8 @@ const Bitmap& BitmapCache::add(Picture& picture, const Item& item) {
 
 BitmapCache::Kept& BitmapCache::keep(Picture& picture, Bitmap bitmap) {
     std::erase_if(picture.sizes, [this](const Kept& kept) { return !in_use(kept); });
-    return picture.sizes.emplace_back(std::move(bitmap), frame_);
+    picture.sizes.push_back({std::move(bitmap), frame_});
+    return picture.sizes.back();
 }
 
 }  // namespace quorvel::host

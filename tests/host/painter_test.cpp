@@ -113,11 +113,11 @@ TEST_F(Painting, ManyChangesOnTwoSidesLeaveTheSpaceBetweenThemAlone) {
     std::vector<Node*> cells;
     for (int i = 0; i < rows * columns; ++i) {
         const int cell = i * 73 % (rows * columns);
-        const double row = cell / columns;
-        const double column = cell % columns;
-        const double left = column < 10 ? 20 + column * 58 : 784 + (column - 10) * 58;
+        const int row = cell / columns;
+        const int column = cell % columns;
+        const double left = column < 10 ? 20.0 + column * 58 : 784.0 + (column - 10) * 58;
         Node& stake = screen.add();
-        stake.drawing = patch("red", {left, 100 + row * 60, 40, 20});
+        stake.drawing = patch("red", {left, 100.0 + row * 60, 40, 20});
         cells.push_back(&stake);
     }
     paint();
