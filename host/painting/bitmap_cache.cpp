@@ -115,8 +115,10 @@ const Bitmap& BitmapCache::bitmap_for(const Item& item, bool resizing) {
     for (Kept& kept : picture.sizes) {
         if (is_sharp(kept.bitmap.box_size, wanted, item.upright)) return use(kept);
     }
-    const bool sharpen_now = item.text != nullptr && time_spent_ < sharpening_time_per_frame;
-    if (sharpen_now && !resizing) return add(picture, item);
+    // A text is small enough to be drawn at once, as long as the frame has time left.
+    if (item.text != nullptr && !resizing && time_spent_ < sharpening_time_per_frame) {
+        return add(picture, item);
+    }
 
     const auto nearest = std::ranges::min_element(
         picture.sizes, {}, [wanted](const Kept& kept) { return mismatch(kept.bitmap.box_size, wanted); });

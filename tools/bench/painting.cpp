@@ -72,8 +72,7 @@ void measure_round(const GameGuide& guide, double floor) {
     while (!guide.try_to_stake(rig)) next_frame();
     for (int frame = 0; frame < frames_per_second; ++frame) next_frame();
     // In virtual time the frames come back to back, so a second after betting opened, the opened table's
-    // sharp picture could still be on other threads, when a second of real frames would long have taken it
-    // in.
+    // sharp picture could still be drawing on other threads; a second of real frames would have shown it.
     while (!rig.painter.settled()) next_frame();
     double worst_press = 0;
     for (std::size_t i = 0; i < guide.positions.size() && i < 160; ++i) {
