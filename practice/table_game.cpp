@@ -102,8 +102,8 @@ Json TableGame::take(Account& player) {
         player.credit += seat.wager->win;
         seat.wager.reset();
     }
-    // The client counts on from this number at the end of each spin. Around a round's end it must therefore
-    // be the round that the player's countdown is in, or the next bet would name the wrong one.
+    // Around a round's end this is the round that the player's countdown is in, as far as the server can
+    // tell.
     const Round round = rounds_.round_at(rounds_.now() - seat.lag);
     return answer_with(rules_.take_keys, facts(player, round, rounds_.draw_of(round - 1)));
 }

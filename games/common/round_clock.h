@@ -21,12 +21,10 @@ public:
     /// Replaces the running clock.
     void start(int length) {
         time_remaining_ = length;
+        began_at_ = scheduler_.now();
+        ends_at_ = began_at_ + length * 1s;
         timer_ = scheduler_.start_timer(
-            1s, length, [this] { on_tick_(--time_remaining_); },
-            [this] {
-                ++ends_;
-                on_end_();
-            });
+            1s, length, [this] { on_tick_(--time_remaining_); }, [this] { on_end_(); });
     }
     void stop() { timer_.stop(); }
 
@@ -37,7 +35,14 @@ public:
     }
 
     int remaining() const { return time_remaining_; }
-    int ends() const { return ends_; }
+
+    /// The rounds from the running one to the one that the countdown is in at `time`: -1 before the running
+    /// clock began (at the last clock end, or on entering the game), 1 from its end on. Rounds are long, so a
+    /// time within a few seconds of now is never further.
+    int rounds_until(Instant time) const {
+        if (time < began_at_) return -1;
+        return time < ends_at_ ? 0 : 1;
+    }
     bool in_betting_time() const { return time_remaining_ > closing_second; }
     bool in_warning_time() const { return in_betting_time() && time_remaining_ <= warning_second; }
 
@@ -47,7 +52,8 @@ private:
     Step on_end_;
     Task timer_;
     int time_remaining_ = 0;
-    int ends_ = 0;
+    Instant began_at_{};
+    Instant ends_at_{};
 };
 
 }  // namespace quorvel

@@ -31,7 +31,7 @@ RoundCycle::RoundCycle(const Context& context, const Variant& variant, Table& ta
                      },
                  .on_failure = [this](Failure) { close_game_fn(); }}),
       take_(
-          context, clock_,
+          context,
           {context.visit.get<Clip>(variant.take_btn), context.visit.get<Text>(variant.balance_txt),
            context.visit.get<Text>(variant.total_won_txt)},
           {variant.game_id, variant.highest_number, variant.count_up_tick},
@@ -196,7 +196,7 @@ bool RoundCycle::take_fn() {
 }
 
 void RoundCycle::completed_take_fn(const Take::Taken& taken) {
-    gamePlay_ = taken.game_play.value_or(gamePlay_);
+    if (taken.game_play) gamePlay_ = round_after_take(*taken.game_play, taken.sent);
     game_rotation_wait_ = false;
     rack_.locked = false;
     clear_table();
@@ -208,6 +208,20 @@ void RoundCycle::completed_take_fn(const Take::Taken& taken) {
         open_betting();
     }
     poll_when_due();
+}
+
+// The server names the round that its clock was in at some moment while it had the take. That clock runs
+// ahead of ours by up to a second and the delay of the answer that set ours, a little behind after a time
+// fix, and a server that allows for a player's lag names a round of ours nearer the send. So any round that
+// our countdown was in from a little before the send to a little after the answer is explained by the timing,
+// and our own count stands. Any other number means that the two counts differ: the server's is taken, as of
+// the send.
+double RoundCycle::round_after_take(double named, Instant sent) const {
+    constexpr Duration clock_gap = 3s;
+    const double earliest = gamePlay_ + clock_.rounds_until(sent - clock_gap);
+    const double latest = gamePlay_ + clock_.rounds_until(context_.visit.now() + clock_gap);
+    if (named >= earliest && named <= latest) return gamePlay_;
+    return named - clock_.rounds_until(sent);
 }
 
 void RoundCycle::clear_table() {

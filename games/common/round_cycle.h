@@ -116,6 +116,7 @@ private:
     void start_spin();
     void settle_loss();
     void completed_take_fn(const Take::Taken& taken);
+    double round_after_take(double named, Instant sent) const;
     void clear_table();
     void hide_gift_box();
 

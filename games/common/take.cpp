@@ -11,9 +11,10 @@ namespace {
 constexpr int sends = 3;
 constexpr int count_up_steps = 10;
 
-Take::Taken read_taken(const Answer& answer, int highest_number) {
+Take::Taken read_taken(const Answer& answer, int highest_number, Instant sent) {
     return {.balance = answer["balance"].number(),
             .game_play = answer["game_play"].numeric(),
+            .sent = sent,
             .winNumber = answer["winNumber"].whole_within(0, highest_number),
             .history = History(answer["history"]),
             .fortune_joker = answer["fortune_joker"].numeric().value_or(1)};
@@ -21,10 +22,9 @@ Take::Taken read_taken(const Answer& answer, int highest_number) {
 
 }  // namespace
 
-Take::Take(const Context& context, const RoundClock& clock, Controls controls, Rules rules,
-           std::function<void(const Taken&)> on_taken, Step close_game)
+Take::Take(const Context& context, Controls controls, Rules rules, std::function<void(const Taken&)> on_taken,
+           Step close_game)
     : context_(context),
-      clock_(clock),
       controls_(controls),
       rules_(rules),
       on_taken_(std::move(on_taken)),
@@ -64,8 +64,8 @@ void Take::count_up() {
 
 void Take::take_call_fn(int sends_left) {
     context_.api.call("take", player_form(context_.login, rules_.game_id),
-                      {.on_answer = [this, clock_ends = clock_.ends()](
-                                        const Answer& answer) { completed_take_fn(answer, clock_ends); },
+                      {.on_answer = [this, sent = context_.visit.now()](
+                                        const Answer& answer) { completed_take_fn(answer, sent); },
                        .on_failure =
                            [this, sends_left](Failure failure) {
                                if (failure == Failure::unreadable || sends_left == 1) return close_game_();
@@ -73,11 +73,9 @@ void Take::take_call_fn(int sends_left) {
                            }});
 }
 
-// The server names the round in which it took the win; each clock end since the take went out began another.
-void Take::completed_take_fn(const Answer& answer, int clock_ends_before) {
+void Take::completed_take_fn(const Answer& answer, Instant sent) {
     if (answer["status"].loosely_true()) {
-        Taken taken = read_taken(answer, rules_.highest_number);
-        if (taken.game_play) *taken.game_play += clock_.ends() - clock_ends_before;
+        const Taken taken = read_taken(answer, rules_.highest_number, sent);
         running_ = false;
         context_.login.game_balance = taken.balance;
         offer(0);

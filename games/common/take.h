@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "games/common/history.h"
-#include "games/common/round_clock.h"
 #include "platform/clip.h"
 #include "shell/context.h"
 
@@ -20,7 +19,8 @@ public:
     };
     struct Taken {
         double balance;
-        std::optional<double> game_play;  ///< of the round running now
+        std::optional<double> game_play;  ///< of a round that the server was in while it had the take
+        Instant sent;                     ///< when the take that was answered went out
         std::optional<int> winNumber;
         History history;
         double fortune_joker;
@@ -32,8 +32,8 @@ public:
     };
 
     /// `on_taken` runs once the balance is the server's.
-    Take(const Context& context, const RoundClock& clock, Controls controls, Rules rules,
-         std::function<void(const Taken&)> on_taken, Step close_game);
+    Take(const Context& context, Controls controls, Rules rules, std::function<void(const Taken&)> on_taken,
+         Step close_game);
 
     double won_amount() const { return won_amount_; }
     bool possible() const { return won_amount_ > 0 && !running_; }
@@ -48,10 +48,9 @@ public:
 private:
     void count_up();
     void take_call_fn(int sends_left);
-    void completed_take_fn(const Answer& answer, int clock_ends_before);
+    void completed_take_fn(const Answer& answer, Instant sent);
 
     const Context& context_;
-    const RoundClock& clock_;
     Controls controls_;
     Rules rules_;
     std::function<void(const Taken&)> on_taken_;

@@ -104,13 +104,18 @@ void Network::forward(Request& request) {
 
 void Network::carry(Request& request, Instant sent, Step arrival) {
     constexpr auto time_limit = 15s;
-    const Instant due = stage_.now() + latency + interference.delay();
+    const Instant due = stage_.now() + latency_for(request.operation) + interference.delay();
     if (interference.loses() || due > sent + time_limit) {
         arrivals_.emplace(std::max(stage_.now(), std::min(due, sent + time_limit)),
                           [&request] { request.fail(); });
     } else {
         arrivals_.emplace(due, std::move(arrival));
     }
+}
+
+Duration Network::latency_for(std::string_view operation) const {
+    const auto found = latency_of.find(operation);
+    return found == latency_of.end() ? latency : found->second;
 }
 
 void Network::skew_server(Duration by) {

@@ -181,6 +181,31 @@ TEST_P(ClassicRound, TheBetAfterATakeAnsweredAcrossAClockEndNamesTheRunningRound
     EXPECT_EQ(network.server_credit(), 10349);
 }
 
+// Taken with a second left and answered just after the clock end, in round 7 by the player's count. The
+// server may have been in round 7 or 8 meanwhile; any other number means that the two counts differ, and the
+// server's then stands for the round in which the take went out.
+TEST_P(ClassicRound, OnlyATakeNumberThatTheTimingCannotExplainMovesTheCountOfRounds) {
+    const struct {
+        const char* game_play;
+        const char* next_bet;
+    } cases[] = {{"7", "8"}, {"8", "8"}, {"20", "21"}, {"6", "7"}};
+    for (const auto& [game_play, next_bet] : cases) {
+        SCOPED_TRACE(game_play);
+        enter_at(5, R"("roulette_won_amount": 60)");
+        wait(4s);
+        click(own("take_btn"));
+        wait(2s);
+        network.last("take").answer(std::string(R"({"status": true, "balance": 160, "game_play": )") +
+                                    game_play + "}");
+        zoom_off();
+        choose(10);
+        stake("red");
+        click(own("bet_ok_btn"));
+        EXPECT_EQ(network.last("bet").form["game_play"], next_bet);
+        leave();
+    }
+}
+
 TEST_P(ClassicRound, TheTimeAnswerCorrectsTheNextRound) {
     constexpr int leaves = 0;
     const struct {
