@@ -61,13 +61,15 @@ void EuropeanRoulette::end_betting_time() {
     highlight_.put_all_out();
 }
 
-// The poll is meant to reach the server at the poll second; the next round makes up half of what it missed
-// by.
-void EuropeanRoulette::completed_access_win_value(const Answer& answer) {
+// An ask is meant to reach the server at the second in which it went out; the next round makes up half of
+// what it missed by. The poll's first ask goes out at the poll second, but one that follows a take or a
+// "wait" goes out later, and counted from the poll second it would shorten round after round.
+void EuropeanRoulette::completed_access_win_value(const Answer& answer, int remaining_when_asked) {
     const double time = answer["time"].numeric().value_or(0);
-    ClassicRoulette::completed_access_win_value(answer);
+    ClassicRoulette::completed_access_win_value(answer, remaining_when_asked);
     if (time > TimeFix::round_length - closing_second && cycle_.remaining() < closing_second) {
-        cycle_.time_fix().replace(std::ceil((TimeFix::round_length - poll_second - time) / 2));
+        const int asked_at = TimeFix::round_length - remaining_when_asked;
+        cycle_.time_fix().replace(std::ceil((asked_at - time) / 2));
     }
 }
 

@@ -36,9 +36,14 @@ public:
 
     int remaining() const { return time_remaining_; }
 
+    /// The seconds left that the countdown shows at `time`, which lies within the running clock.
+    int remaining_at(Instant time) const {
+        return static_cast<int>(std::chrono::ceil<std::chrono::seconds>(ends_at_ - time).count());
+    }
+
     /// The rounds from the running one to the one that the countdown is in at `time`: -1 before the running
-    /// clock began (at the last clock end, or on entering the game), 1 from its end on. Rounds are long, so a
-    /// time within a few seconds of now is never further.
+    /// clock began (at the last clock end, or on entering the game), 1 from its end on. Rounds last about a
+    /// minute, so a time less than half a minute from now is never further.
     int rounds_until(Instant time) const {
         if (time < began_at_) return -1;
         return time < ends_at_ ? 0 : 1;

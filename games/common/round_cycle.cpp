@@ -24,7 +24,10 @@ RoundCycle::RoundCycle(const Context& context, const Variant& variant, Table& ta
       time_fix_(
           context, variant.game_id, clock_, [this] { close_game_fn(); }, [this] { close_game_fn(); }),
       win_poll_(context, player_form(context.login, variant.game_id), {},
-                {.on_result = [this](const Answer& answer) { table_.completed_access_win_value(answer); },
+                {.on_result =
+                     [this](const Answer& answer, Instant asked) {
+                         table_.completed_access_win_value(answer, clock_.remaining_at(asked));
+                     },
                  .on_refusal =
                      [this](const Answer& answer) {
                          if (variant_.any_win_refusal_closes || answer["msg"].is("Fail")) close_game_fn();
@@ -210,14 +213,15 @@ void RoundCycle::completed_take_fn(const Take::Taken& taken) {
     poll_when_due();
 }
 
-// The server names the round that its clock was in at some moment while it had the take. That clock runs
-// ahead of ours by up to a second and the delay of the answer that set ours, a little behind after a time
-// fix, and a server that allows for a player's lag names a round of ours nearer the send. So any round that
-// our countdown was in from a little before the send to a little after the answer is explained by the timing,
-// and our own count stands. Any other number means that the two counts differ: the server's is taken, as of
-// the send.
+// The server names the round that it counts the player in at some moment while it has the take. By its own
+// clock, that may be the round before ours or the round after: ours runs behind by up to a second and the
+// delay of the answer that set it, or ahead by up to the delay of the request that corrected it. A server
+// that allows for a player's lag names a round of ours near the send. So any round that our countdown was
+// in, or will be in, from a little before the send to a little after the answer is explained by the timing,
+// and our own count stands; 5 s is more than twice what delays of a second each way need. Any other number
+// means that the two counts differ: the server's is taken, as of the send.
 double RoundCycle::round_after_take(double named, Instant sent) const {
-    constexpr Duration clock_gap = 3s;
+    constexpr Duration clock_gap = 5s;
     const double earliest = gamePlay_ + clock_.rounds_until(sent - clock_gap);
     const double latest = gamePlay_ + clock_.rounds_until(context_.visit.now() + clock_gap);
     if (named >= earliest && named <= latest) return gamePlay_;

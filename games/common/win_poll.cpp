@@ -13,8 +13,8 @@ void WinPoll::start() {
 }
 
 void WinPoll::access_win_value(int sends_left) {
-    const auto on_answer = [this, poll = polls_ended_](const Answer& answer) {
-        if (poll == polls_ended_) completed_access_win_value(answer);
+    const auto on_answer = [this, poll = polls_ended_, asked = context_.visit.now()](const Answer& answer) {
+        if (poll == polls_ended_) completed_access_win_value(answer, asked);
     };
     const auto on_failure = [this, poll = polls_ended_, sends_left](Failure failure) {
         if (poll != polls_ended_) return;
@@ -24,13 +24,13 @@ void WinPoll::access_win_value(int sends_left) {
     context_.api.call("win", form_, {on_answer, on_failure});
 }
 
-void WinPoll::completed_access_win_value(const Answer& answer) {
+void WinPoll::completed_access_win_value(const Answer& answer, Instant asked) {
     if (answer["status"].is("wait")) {
         win_wait_ = context_.visit.start_delay(pause_after_wait, [this] {
             if (re_asks_left_-- > 0) access_win_value(patience_.sends);
         });
     } else if (answer["status"].loosely_true()) {
-        handlers_.on_result(answer);
+        handlers_.on_result(answer, asked);
         // Asks can overlap; a second copy of the result must not pass for the next round's.
         cancel_wait();
         ++polls_ended_;

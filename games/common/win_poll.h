@@ -15,7 +15,7 @@ public:
         int re_asks = std::numeric_limits<int>::max();
     };
     struct Handlers {
-        std::function<void(const Answer&)> on_result;   ///< may throw Unreadable
+        std::function<void(const Answer&, Instant asked)> on_result;  ///< may throw Unreadable
         std::function<void(const Answer&)> on_refusal;  ///< an answer that is neither "wait" nor a result
         std::function<void(Failure)> on_failure;
     };
@@ -30,7 +30,7 @@ public:
 
 private:
     void access_win_value(int sends_left);
-    void completed_access_win_value(const Answer& answer);
+    void completed_access_win_value(const Answer& answer, Instant asked);
 
     const Context& context_;
     Form form_;

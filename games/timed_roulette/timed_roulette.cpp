@@ -31,13 +31,14 @@ TimedRoulette::TimedRoulette(const Context& context, const TimedVariant& variant
       variant_(variant),
       clock_(
           context.visit, [this](int remaining) { timer_fn(remaining); }, [this] { timercomplete_fn(); }),
-      win_poll_(context, player_form(context.login, variant.game_id), {.sends = 1, .re_asks = 5},
-                {.on_result = [this](const Answer& answer) { completeWinValue_fn(read_result(answer)); },
-                 .on_refusal = [this](const Answer&) { context_.show_lobby(); },
-                 .on_failure =
-                     [this](Failure failure) {
-                         failure == Failure::network ? show_network_error() : context_.show_lobby();
-                     }}) {
+      win_poll_(
+          context, player_form(context.login, variant.game_id), {.sends = 1, .re_asks = 5},
+          {.on_result = [this](const Answer& answer, Instant) { completeWinValue_fn(read_result(answer)); },
+           .on_refusal = [this](const Answer&) { context_.show_lobby(); },
+           .on_failure =
+               [this](Failure failure) {
+                   failure == Failure::network ? show_network_error() : context_.show_lobby();
+               }}) {
     screen_.get<Text>("version_txt").text = context_.login.version_no;
     screen_.get<Text>(variant_.own("userName")).text = context_.login.user;
     hook_controls();

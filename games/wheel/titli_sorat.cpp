@@ -42,11 +42,11 @@ TitliSorat::TitliSorat(const Context& context, Kept& kept, const Start& start)
       time_fix_(
           context, launch.game_id, clock_, [this] { close_game_fn(); },
           /*on_unreadable=*/[] {}),
-      win_poll_(
-          context, with_phpsessid(player_form(context.login, launch.game_id)), {},
-          {.on_result = [this](const Answer& answer) { completed_access_win_value(read_result(answer)); },
-           .on_refusal = [this](const Answer&) { close_game_fn(); },
-           .on_failure = [this](Failure) { close_game_fn(); }}),
+      win_poll_(context, with_phpsessid(player_form(context.login, launch.game_id)), {},
+                {.on_result = [this](const Answer& answer,
+                                     Instant) { completed_access_win_value(read_result(answer)); },
+                 .on_refusal = [this](const Answer&) { close_game_fn(); },
+                 .on_failure = [this](Failure) { close_game_fn(); }}),
       chase_(
           context, board_, [this](int picture) { return stop_chase_at(picture); },
           [this] { close_game_fn(); }),

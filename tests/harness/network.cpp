@@ -95,16 +95,18 @@ void Network::post(const std::string& url, const std::string& form,
 }
 
 void Network::forward(Request& request) {
-    carry(request, stage_.now(), [this, &request, sent = stage_.now()] {
-        std::string body = server_.answer(server_time(), target_of(request.url), request.body);
-        interference.damage(body);
-        carry(request, sent, [&request, body] { request.answer(body); });
-    });
+    carry(request, latency_for(request.operation, false), stage_.now(),
+          [this, &request, sent = stage_.now()] {
+              std::string body = server_.answer(server_time(), target_of(request.url), request.body);
+              interference.damage(body);
+              carry(request, latency_for(request.operation, true), sent,
+                    [&request, body] { request.answer(body); });
+          });
 }
 
-void Network::carry(Request& request, Instant sent, Step arrival) {
+void Network::carry(Request& request, Duration delay, Instant sent, Step arrival) {
     constexpr auto time_limit = 15s;
-    const Instant due = stage_.now() + latency_for(request.operation) + interference.delay();
+    const Instant due = stage_.now() + delay + interference.delay();
     if (interference.loses() || due > sent + time_limit) {
         arrivals_.emplace(std::max(stage_.now(), std::min(due, sent + time_limit)),
                           [&request] { request.fail(); });
@@ -113,9 +115,10 @@ void Network::carry(Request& request, Instant sent, Step arrival) {
     }
 }
 
-Duration Network::latency_for(std::string_view operation) const {
+Duration Network::latency_for(std::string_view operation, bool back) const {
     const auto found = latency_of.find(operation);
-    return found == latency_of.end() ? latency : found->second;
+    if (found != latency_of.end()) return found->second;
+    return back ? answer_latency.value_or(latency) : latency;
 }
 
 void Network::skew_server(Duration by) {

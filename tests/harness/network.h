@@ -49,8 +49,11 @@ class Network final : public Http, public Sockets {
 public:
     explicit Network(const Stage& stage);
 
-    Duration latency = 20ms;                                  ///< each way
-    std::map<std::string, Duration, std::less<>> latency_of;  ///< in place of `latency`, for these operations
+    Duration latency = 20ms;                 ///< each way
+    std::optional<Duration> answer_latency;  ///< in place of `latency`, on the way back
+
+    /// Each way, in place of both of the above, for these operations.
+    std::map<std::string, Duration, std::less<>> latency_of;
     Interference interference;
 
     /// Moves the server's clock against the client's; moved back, it stands still until it has caught up.
@@ -93,8 +96,8 @@ private:
 
     bool held(const std::string& operation) const { return holds_everything_ || held_.contains(operation); }
     practice::Time server_time() const;
-    void carry(Request& request, Instant sent, Step arrival);
-    Duration latency_for(std::string_view operation) const;
+    void carry(Request& request, Duration delay, Instant sent, Step arrival);
+    Duration latency_for(std::string_view operation, bool back) const;
     void in_transit(Step arrival) { arrivals_.emplace(stage_.now() + latency, std::move(arrival)); }
 
     const Stage& stage_;

@@ -181,20 +181,23 @@ TEST_P(ClassicRound, TheBetAfterATakeAnsweredAcrossAClockEndNamesTheRunningRound
     EXPECT_EQ(network.server_credit(), 10349);
 }
 
-// Taken with a second left and answered just after the clock end, in round 7 by the player's count. The
-// server may have been in round 7 or 8 meanwhile; any other number means that the two counts differ, and the
+// Entered in round 7 by the player's count, 5 s before its end. Allowing for clocks that stand up to 5 s
+// apart, the server may name round 7 or 8 for a take sent with a second left and answered after the end, or
+// for one sent and answered 4 s into round 8. Any other number means that the two counts differ, and the
 // server's then stands for the round in which the take went out.
 TEST_P(ClassicRound, OnlyATakeNumberThatTheTimingCannotExplainMovesTheCountOfRounds) {
     const struct {
+        Duration sent, answered;  // after entering
         const char* game_play;
         const char* next_bet;
-    } cases[] = {{"7", "8"}, {"8", "8"}, {"20", "21"}, {"6", "7"}};
-    for (const auto& [game_play, next_bet] : cases) {
-        SCOPED_TRACE(game_play);
+    } cases[] = {{4s, 6s, "7", "8"}, {4s, 6s, "8", "8"}, {4s, 6s, "20", "21"}, {4s, 6s, "6", "7"},
+                 {9s, 9s, "7", "8"}, {9s, 9s, "8", "8"}, {9s, 9s, "20", "20"}, {9s, 9s, "6", "6"}};
+    for (const auto& [sent, answered, game_play, next_bet] : cases) {
+        SCOPED_TRACE(std::to_string(sent / 1s) + " s, " + game_play);
         enter_at(5, R"("roulette_won_amount": 60)");
-        wait(4s);
+        wait(sent);
         click(own("take_btn"));
-        wait(2s);
+        wait(answered - sent);
         network.last("take").answer(std::string(R"({"status": true, "balance": 160, "game_play": )") +
                                     game_play + "}");
         zoom_off();
@@ -373,17 +376,54 @@ TEST_P(ClassicRound, ACoinPlacedDuringTheCountUpShowsInTheBalance) {
     EXPECT_EQ(won(), "0");
 }
 
+// The answered ask went out with `asked` seconds left: at once on entering, or a second after a "wait".
 TEST_F(EuropeanRouletteTest, TheWinAnswersTimeReplacesTheTimeFix) {
-    for (const auto& [time, next_length] : {std::pair{50, 60}, {51, 62}, {56, 60}, {58, 59}, {70, 53}}) {
-        enter_at(5);
+    const struct {
+        int entered, asked, time, next_length;
+    } cases[] = {{5, 5, 50, 60}, {5, 5, 51, 62}, {5, 5, 56, 60}, {5, 5, 58, 59}, {5, 5, 70, 53},
+                 {2, 2, 58, 60}, {2, 2, 60, 59}, {5, 4, 57, 60}, {5, 4, 59, 59}};
+    for (const auto& [entered, asked, time, next_length] : cases) {
+        SCOPED_TRACE(std::to_string(asked) + " s left, time " + std::to_string(time));
+        enter_at(entered);
+        if (asked < entered) {
+            network.last("win").answer(R"({"status": "wait"})");
+            wait(1s);
+        }
         give_result(0, 0, R"("time": )" + std::to_string(time));
-        wait(6s);
-        EXPECT_EQ(countdown(), next_length - 1) << time;
+        wait(asked * 1s + 1s);
+        EXPECT_EQ(countdown(), next_length - 1);
         click("NewRoul_exit_btn");
     }
     enter_at(5);
     give_result(0, 0, R"("time": 175)");
     EXPECT_EQ(screen(), Screen::lobby);
+}
+
+// A take answered in the last seconds of a round starts a late poll. Were its answer's time read as if asked
+// at the poll second, each would shorten the next round, until the countdown ran seconds ahead of the
+// server's and a bet made straight after a take went to a round that the server had not begun.
+TEST_F(EuropeanRouletteTest, LateTakesKeepTheCountdownInStepWithTheServer) {
+    enter(names.lobby_button);
+    network.next_result = 17;
+    const auto win_and_take = [this](Duration from_the_end) {
+        wait_for([this] { return betting_open(); });
+        stake("pt17");
+        wait_for([this] { return playing(own("take_btn")); });
+        wait_for([this] { return countdown() == 4; });
+        wait(4s + from_the_end);
+        click(own("take_btn"));
+    };
+    for (const Duration before_the_end : {2000ms, 400ms, 1000ms, 100ms}) win_and_take(-before_the_end);
+    win_and_take(1s);
+
+    wait_for([this] { return betting_open(); });
+    stake("red");
+    const double balance = game_balance();
+    click(own("bet_ok_btn"));
+    wait(1s);
+    ASSERT_EQ(screen(), Screen::european_roulette);
+    EXPECT_EQ(info(), "Your Bet has been Accepted");
+    EXPECT_EQ(network.server_credit(), balance);
 }
 
 TEST_F(EuropeanRouletteTest, SpaceTakesAndEnterRebetsAndThenSends) {

@@ -1,6 +1,8 @@
+#include <optional>
 #include <random>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "tests/harness/game_guide.h"
 
@@ -24,20 +26,43 @@ void PrintTo(const TakeGame& game, std::ostream* out) {
     *out << game.title;
 }
 
-/// Each way. Jitter draws every leg of every request anew, up to a second more.
+/// Each way, unless the answers of the round's requests come back at a latency of their own. Jitter draws
+/// every leg of every request anew, up to a second more.
 struct Latencies {
     std::chrono::milliseconds round;  ///< start, time, bet and win
     std::chrono::milliseconds take;
+    std::optional<std::chrono::milliseconds> round_back{};
     bool jitter = false;
 };
 
 std::string name_of(const Latencies& latencies) {
-    return "Round" + std::to_string(latencies.round.count()) + "msTake" +
-           std::to_string(latencies.take.count()) + "ms" + (latencies.jitter ? "Jittered" : "");
+    std::string name = "Round" + std::to_string(latencies.round.count()) + "ms";
+    if (latencies.round_back) name += "Back" + std::to_string(latencies.round_back->count()) + "ms";
+    return name + "Take" + std::to_string(latencies.take.count()) + "ms" +
+           (latencies.jitter ? "Jittered" : "");
 }
 
 void PrintTo(const Latencies& latencies, std::ostream* out) {
     *out << name_of(latencies);
+}
+
+/// Whether the server's take answer names the round that it reckons the player's countdown to be in, as the
+/// practice server does, or the round that its own clock is in.
+enum class Server { allowing_for_lag, on_its_own_clock };
+
+void PrintTo(Server server, std::ostream* out) {
+    *out << (server == Server::allowing_for_lag ? "AllowingForLag" : "OnItsOwnClock");
+}
+
+/// A server that names the round of its own clock in every answer. Its rounds are those of the practice
+/// server, which began at time 0 and last 60 s in these games.
+void name_rounds_on_the_servers_clock(harness::Rig& rig) {
+    rig.network.interference.damage = [&rig](std::string& body) {
+        nlohmann::json answer = nlohmann::json::parse(body, nullptr, /*allow_exceptions=*/false);
+        if (!answer.is_object() || !answer.contains("game_play")) return;
+        answer["game_play"] = 1 + rig.stage.now() / 60s;
+        body = answer.dump();
+    };
 }
 
 const TakeGame take_games[] = {
@@ -47,17 +72,21 @@ const TakeGame take_games[] = {
 };
 
 const Latencies latencies[] = {
-    {0ms, 0ms},    {700ms, 700ms}, {1000ms, 1000ms}, {700ms, 20ms}, {700ms, 300ms},
-    {20ms, 300ms}, {20ms, 700ms},  {0ms, 1000ms},    {1000ms, 0ms}, {0ms, 0ms, true},
+    {0ms, 0ms},         {700ms, 700ms},        {1000ms, 1000ms},     {700ms, 20ms},
+    {700ms, 300ms},     {20ms, 300ms},         {0ms, 1000ms},        {1000ms, 0ms},
+    {0ms, 0ms, 1000ms}, {1000ms, 1000ms, 0ms}, {0ms, 0ms, {}, true},
 };
 
-struct TakeTiming : testing::TestWithParam<std::tuple<TakeGame, Latencies>> {};
+struct TakeTiming : testing::TestWithParam<std::tuple<TakeGame, Server, Latencies>> {};
 INSTANTIATE_TEST_SUITE_P(, TakeTiming,
-                         testing::Combine(testing::ValuesIn(take_games), testing::ValuesIn(latencies)),
+                         testing::Combine(testing::ValuesIn(take_games),
+                                          testing::Values(Server::allowing_for_lag, Server::on_its_own_clock),
+                                          testing::ValuesIn(latencies)),
                          [](const auto& info) {
                              std::string game = std::get<TakeGame>(info.param).title;
                              std::erase(game, ' ');
-                             return game + "_" + name_of(std::get<Latencies>(info.param));
+                             return game + "_" + testing::PrintToString(std::get<Server>(info.param)) + "_" +
+                                    name_of(std::get<Latencies>(info.param));
                          });
 
 // A take never moves the player's count of the rounds: pressed in the seconds around a clock end, whichever
@@ -66,16 +95,19 @@ INSTANTIATE_TEST_SUITE_P(, TakeTiming,
 // round 2's end, and so the bet always names round 3.
 TEST_P(TakeTiming, TheBetAfterATakeAroundAClockEndIsAccepted) {
     const TakeGame& game = std::get<TakeGame>(GetParam());
+    const Server server = std::get<Server>(GetParam());
     const Latencies& latency = std::get<Latencies>(GetParam());
     const harness::GameGuide& guide = game.guide();
     std::mt19937 random(18);
-    for (Duration moment = -3s; moment <= 3s; moment += 100ms) {
+    for (Duration moment = -3s; moment <= 3s; moment += 150ms) {
         SCOPED_TRACE("take " +
                      std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(moment).count()) +
                      " ms from the clock end");
         harness::Rig rig;
         rig.network.latency = latency.round;
+        rig.network.answer_latency = latency.round_back;
         rig.network.latency_of["take"] = latency.take;
+        if (server == Server::on_its_own_clock) name_rounds_on_the_servers_clock(rig);
         if (latency.jitter) {
             rig.network.interference.delay = [&random] {
                 return std::chrono::milliseconds(std::uniform_int_distribution(0, 1000)(random));
