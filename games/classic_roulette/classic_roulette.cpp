@@ -100,7 +100,7 @@ void ClassicRoulette::add_bet_fields(Form& form) const {
     form["roulette_win_values"] = comma_list(variant_.table().win_values(stakes_.values(), classic_payout));
 }
 
-void ClassicRoulette::completed_access_win_value(const Answer& answer, int /*remaining_when_asked*/) {
+void ClassicRoulette::completed_access_win_value(const Answer& answer, Duration /*remaining_when_asked*/) {
     RoundCycle::Result result{.winNumber = answer["winNumber"].whole_number(0, variant_.round.highest_number),
                               .winAmount = answer["winAmount"].amount(),
                               .bonus = answer["bonus"].numeric().value_or(0),

@@ -36,7 +36,7 @@ protected:
     void add_betting_fn() override;
     void remove_betting_fn() override;
     void add_bet_fields(Form& form) const override;
-    void completed_access_win_value(const Answer& answer, int remaining_when_asked) override;
+    void completed_access_win_value(const Answer& answer, Duration remaining_when_asked) override;
     void rotate_wheel_fn() override;
     void show_taken(const Take::Taken& taken) override;
 

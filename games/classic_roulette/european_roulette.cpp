@@ -61,14 +61,15 @@ void EuropeanRoulette::end_betting_time() {
     highlight_.put_all_out();
 }
 
-// An ask is meant to reach the server at the second in which it went out; the next round makes up half of
-// what it missed by. The poll's first ask goes out at the poll second, but one that follows a take or a
-// "wait" goes out later, and counted from the poll second it would shorten round after round.
-void EuropeanRoulette::completed_access_win_value(const Answer& answer, int remaining_when_asked) {
+// The time is where the server's round stood when the ask reached it; the next round makes up half of how far
+// that is from where ours stood when the ask went out. Counted from the poll second instead, the asks that go
+// out later, after a take, a "wait" or the entry, would shorten round after round.
+void EuropeanRoulette::completed_access_win_value(const Answer& answer, Duration remaining_when_asked) {
     const double time = answer["time"].numeric().value_or(0);
     ClassicRoulette::completed_access_win_value(answer, remaining_when_asked);
     if (time > TimeFix::round_length - closing_second && cycle_.remaining() < closing_second) {
-        const int asked_at = TimeFix::round_length - remaining_when_asked;
+        const double asked_at =
+            TimeFix::round_length - std::chrono::duration<double>(remaining_when_asked).count();
         cycle_.time_fix().replace(std::ceil((asked_at - time) / 2));
     }
 }

@@ -21,7 +21,7 @@ private:
 
     void show_countdown(int remaining) override;
     void end_betting_time() override;
-    void completed_access_win_value(const Answer& answer, int remaining_when_asked) override;
+    void completed_access_win_value(const Answer& answer, Duration remaining_when_asked) override;
 
     void rotate_wheel_fn() override;
     void show_spin_frame() override;

@@ -36,10 +36,8 @@ public:
 
     int remaining() const { return time_remaining_; }
 
-    /// The seconds left that the countdown shows at `time`, which lies within the running clock.
-    int remaining_at(Instant time) const {
-        return static_cast<int>(std::chrono::ceil<std::chrono::seconds>(ends_at_ - time).count());
-    }
+    /// The time left at `time`, which lies within the running clock.
+    Duration remaining_at(Instant time) const { return ends_at_ - time; }
 
     /// The rounds from the running one to the one that the countdown is in at `time`: -1 before the running
     /// clock began (at the last clock end, or on entering the game), 1 from its end on. Rounds last about a

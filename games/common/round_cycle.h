@@ -46,9 +46,9 @@ public:
         virtual void end_betting_time() = 0;
         virtual void add_bet_fields(Form& /*form*/) const {}
 
-        /// Decodes a win answer to an ask that went out with `remaining_when_asked` seconds left, and hands
-        /// its result to `hold`.
-        virtual void completed_access_win_value(const Answer& answer, int remaining_when_asked) = 0;
+        /// Decodes a win answer to an ask that went out with `remaining_when_asked` left on the clock, and
+        /// hands its result to `hold`.
+        virtual void completed_access_win_value(const Answer& answer, Duration remaining_when_asked) = 0;
         virtual void rotation_wait_began() {}
 
         /// Spins to `result()`, and calls `end_spin` when the wheel stands.

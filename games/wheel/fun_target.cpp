@@ -89,7 +89,7 @@ void FunTarget::end_betting_time() {
 }
 
 // A win that is not what the stakes on this table earn means that client and server disagree about the bet.
-void FunTarget::completed_access_win_value(const Answer& answer, int /*remaining_when_asked*/) {
+void FunTarget::completed_access_win_value(const Answer& answer, Duration /*remaining_when_asked*/) {
     RoundCycle::Result result{.winNumber = answer["winNumber"].whole_number(0, variant.highest_number),
                               .winAmount = answer["winAmount"].amount(),
                               .bonus = answer["fortune_joker"].numeric().value_or(1),

@@ -376,21 +376,29 @@ TEST_P(ClassicRound, ACoinPlacedDuringTheCountUpShowsInTheBalance) {
     EXPECT_EQ(won(), "0");
 }
 
-// The answered ask went out with `asked` seconds left: at once on entering, or a second after a "wait".
+// The answered ask went out on entering, or a second after a "wait" that came some time after it.
 TEST_F(EuropeanRouletteTest, TheWinAnswersTimeReplacesTheTimeFix) {
+    constexpr std::optional<Duration> no_wait;
     const struct {
-        int entered, asked, time, next_length;
-    } cases[] = {{5, 5, 50, 60}, {5, 5, 51, 62}, {5, 5, 56, 60}, {5, 5, 58, 59}, {5, 5, 70, 53},
-                 {2, 2, 58, 60}, {2, 2, 60, 59}, {5, 4, 57, 60}, {5, 4, 59, 59}};
-    for (const auto& [entered, asked, time, next_length] : cases) {
-        SCOPED_TRACE(std::to_string(asked) + " s left, time " + std::to_string(time));
+        int entered;
+        std::optional<Duration> wait_after;
+        int time, next_length;
+    } cases[] = {{5, no_wait, 50, 60}, {5, no_wait, 51, 62}, {5, no_wait, 56, 60}, {5, no_wait, 58, 59},
+                 {5, no_wait, 70, 53}, {2, no_wait, 58, 60}, {2, no_wait, 60, 59}, {5, 0s, 57, 60},
+                 {5, 0s, 59, 59},      {5, 500ms, 58, 60}};
+    for (const auto& [entered, wait_after, time, next_length] : cases) {
+        SCOPED_TRACE(std::to_string(entered) + " s left" +
+                     (wait_after ? ", a wait after " + std::to_string(*wait_after / 1ms) + " ms" : "") +
+                     ", time " + std::to_string(time));
         enter_at(entered);
-        if (asked < entered) {
+        const Instant clock_end = stage.now() + entered * 1s;
+        if (wait_after) {
+            wait(*wait_after);
             network.last("win").answer(R"({"status": "wait"})");
             wait(1s);
         }
         give_result(0, 0, R"("time": )" + std::to_string(time));
-        wait(asked * 1s + 1s);
+        wait_until(clock_end + 1s);
         EXPECT_EQ(countdown(), next_length - 1);
         click("NewRoul_exit_btn");
     }
