@@ -36,7 +36,7 @@ public:
 
     int remaining() const { return time_remaining_; }
 
-    /// The time left at `time`, which lies within the running clock.
+    /// The time left on the running clock at `time`; more than its length for a time before it began.
     Duration remaining_at(Instant time) const { return ends_at_ - time; }
 
     /// The rounds from the running one to the one that the countdown is in at `time`: -1 before the running
